@@ -1,19 +1,51 @@
 #include "match_runner.h"
 
+#include "engine/deal.h"
+#include "engine/lcg.h"
+#include "engine/strings.h"
 #include "engine/trick_rules.h"
 
 namespace quintrick {
 
-MatchRunner::MatchRunner(int character, int startSeconds, int matches)
+std::string_view PolicyName(HumanPolicy policy) {
+    switch (policy) {
+        case HumanPolicy::kRules:
+            return "rules";
+        case HumanPolicy::kStrong:
+            return "strong";
+        case HumanPolicy::kRandom:
+            return "random";
+        case HumanPolicy::kFirst:
+            break;
+    }
+    return "first";
+}
+
+MatchRunner::MatchRunner(int character, int startSeconds, int matches, const RunnerOptions& options)
     : m_host(startSeconds),
       m_players(m_gs, m_settings, m_host),
-      m_engine(m_gs, m_settings, m_host, m_players) {
+      m_log(m_gs),
+      m_strong(m_gs, m_players, m_log, options.samples, options.seed * 2 + 1),
+      m_options(options),
+      m_humanSearch(m_gs, m_players, m_log, options.samples, options.seed * 2 + 2),
+      m_random(options.seed * 2 + 3),
+      m_engine(m_gs, m_settings, m_host, Computers()) {
     m_host.m_matchesWanted = matches;
     m_host.m_character = character;
     m_host.Profile().WriteInt("Settei", "AutoStart", 1);
     m_host.Profile().WriteInt("Settei", "EntryNo", character);
+    m_host.AddObserver(&m_log);
     m_engine.SetObserver(&m_host);
     m_players.SetObserver(&m_host);
+    if (m_options.human != HumanPolicy::kFirst) {
+        m_host.m_answer = [this](int stringId) { return AnswerQuestion(stringId); };
+        m_host.m_suitAnswer = [this](std::string_view prompt) { return ChooseSuit(prompt); };
+    }
+}
+
+IComputerPlayers& MatchRunner::Computers() {
+    if (m_options.computers == ComputerLevel::kStrong) return m_strong;
+    return m_players;
 }
 
 void MatchRunner::Start() {
@@ -26,9 +58,125 @@ bool MatchRunner::HumanToAct() const {
     return m_gs.m_busy == 1 && m_engine.HumanMayPlay();
 }
 
+void MatchRunner::Tell(const HumanChoice& choice) {
+    if (m_onHumanChoice) m_onHumanChoice(choice);
+}
+
+// The card the policy plays at the human's turn; `suit` is the joker's called suit when led.
+int MatchRunner::PolicyCard(int& suit, const SearchResult*& search) {
+    suit = -1;
+    search = nullptr;
+    const int seat = kHumanSeat;
+    switch (m_options.human) {
+        case HumanPolicy::kRules: {
+            if (m_gs.m_leader == seat) return m_players.LeadChoice(suit);
+            return m_players.ChooseFollowCard();
+        }
+        case HumanPolicy::kStrong: {
+            m_lastSearch = m_humanSearch.Search();
+            search = &m_lastSearch;
+            suit = m_lastSearch.best.suit;
+            return m_lastSearch.best.pos;
+        }
+        case HumanPolicy::kRandom: {
+            int legal[kHandSize];
+            int n = 0;
+            for (int pos = 0; pos < m_gs.m_handCount[seat]; ++pos) {
+                if (IsLegalPlay(m_gs, seat, m_gs.m_hand[seat][pos]) == Rule::kNone)
+                    legal[n++] = pos;
+            }
+            const int pos = n > 0 ? legal[m_random.Below(n)] : 0;
+            if (m_gs.m_leader == seat && m_gs.m_hand[seat][pos] == kJoker) {
+                suit = m_random.Below(kSuits);
+            }
+            return pos;
+        }
+        case HumanPolicy::kFirst:
+            break;
+    }
+    return FirstLegalPosition(m_gs, seat);
+}
+
 void MatchRunner::HumanActs() {
-    m_gs.m_cursor = m_gs.m_phase == 2 ? 0 : FirstLegalPosition(m_gs, kHumanSeat);
+    if (m_gs.m_phase == 2) {
+        // Show cards: the characters' rule for the rules and sampling policies, else the two
+        // lowest cards.
+        int pos = 0;
+        if (m_options.human == HumanPolicy::kRules || m_options.human == HumanPolicy::kStrong) {
+            if (m_gs.m_showCount == 0) m_showPlan = m_players.ShowCardsOf(kHumanSeat);
+            const CardId wanted = m_showPlan[m_gs.m_showCount & 1];
+            for (int i = 0; i < m_gs.m_handCount[kHumanSeat]; ++i) {
+                if (m_gs.m_hand[kHumanSeat][i] == wanted) pos = i;
+            }
+        }
+        if (m_options.human != HumanPolicy::kFirst) {
+            Tell({"show", pos, m_gs.m_hand[kHumanSeat][pos]});
+        }
+        m_gs.m_cursor = pos;
+        m_engine.PlayCursorCard();
+        return;
+    }
+    if (m_options.human == HumanPolicy::kFirst) {
+        m_gs.m_cursor = FirstLegalPosition(m_gs, kHumanSeat);
+        m_engine.PlayCursorCard();
+        return;
+    }
+    int suit;
+    const SearchResult* search;
+    int pos = PolicyCard(suit, search);
+    if (pos < 0 || pos >= m_gs.m_handCount[kHumanSeat] ||
+        IsLegalPlay(m_gs, kHumanSeat, m_gs.m_hand[kHumanSeat][pos]) != Rule::kNone) {
+        pos = FirstLegalPosition(m_gs, kHumanSeat);
+    }
+    const CardId card = m_gs.m_hand[kHumanSeat][pos];
+    HumanChoice choice{"card", pos, card};
+    choice.suit = card == kJoker && m_gs.m_leader == kHumanSeat ? (suit < 0 ? kClubs : suit) : -1;
+    choice.search = search;
+    Tell(choice);
+    m_pendingSuit = choice.suit;
+    m_gs.m_cursor = pos;
     m_engine.PlayCursorCard();
+    m_pendingSuit = -1;
+}
+
+// The questions to the human seat under the rules and sampling policies are answered as a
+// computer seat would decide them: the first leader by the clock's parity (the human seat is
+// the higher-numbered holder), the declarations with the characters' draw. The random policy
+// answers as the default one.
+int MatchRunner::AnswerQuestion(int stringId) {
+    const bool rules =
+        m_options.human == HumanPolicy::kRules || m_options.human == HumanPolicy::kStrong;
+    if (!rules) return 0;
+    const LocalTime now = m_host.LocalTimeOfDay();
+    int answer = 0;
+    if (stringId == kMsgAskLead) {
+        const bool even = now.valid && now.second % 2 == 0;
+        answer = even ? IDNO : IDYES;
+        Tell({"lead", -1, kNoCard, -1, answer == IDYES ? 1 : 0});
+    } else if (stringId == kMsgRelatedSweepAsk || stringId == kMsgUnrelatedSweepAsk) {
+        Lcg rng(ClockSeed(now));
+        const int percent = stringId == kMsgRelatedSweepAsk ? 3 : 2;
+        answer = rng.Rand() % 10 < percent ? IDYES : IDNO;
+    }
+    return answer;
+}
+
+int MatchRunner::ChooseSuit(std::string_view prompt) {
+    if (prompt.empty()) return m_pendingSuit;
+    // The trump of battles 2 and 3: the longest suit of the hand, the joker counted as a club,
+    // for the rules and sampling policies; clubs otherwise.
+    int suit = kClubs;
+    if (m_options.human == HumanPolicy::kRules || m_options.human == HumanPolicy::kStrong) {
+        std::array<int, kSuits> counts{};
+        for (int i = 0; i < m_gs.m_handCount[kHumanSeat]; ++i) {
+            ++counts[SuitOf(m_gs.m_hand[kHumanSeat][i])];
+        }
+        for (int s = 1; s < kSuits; ++s) {
+            if (counts[s] > counts[suit]) suit = s;
+        }
+    }
+    Tell({"trump", -1, kNoCard, suit});
+    return suit;
 }
 
 void MatchRunner::Step() {
