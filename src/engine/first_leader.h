@@ -9,4 +9,8 @@ namespace quintrick {
 // the clock's second is even, else the higher-numbered one.
 int ClockLeader(const GameState& gs, bool evenSecond);
 
+// The first leader when the human holds a kan card and answers that it does not lead: seat 1 when
+// it holds the other one, else seat 2.
+int LeaderWhenHumanDeclines(const GameState& gs);
+
 }  // namespace quintrick

@@ -159,11 +159,15 @@ void CEngine::SeparateKanHolders() {
 void CEngine::ChooseFirstLeader() {
     if (m_gs.m_holder[kHumanSeat] != kUnrelated) {
         const int answer = Message(kMsgAskLead, kStyleQuestion);
-        m_gs.m_leader = answer == IDYES ? kHumanSeat : (m_gs.m_holder[1] != kUnrelated ? 1 : 2);
+        m_gs.m_leader = answer == IDYES ? kHumanSeat : LeaderWhenHumanDeclines(m_gs);
         return;
     }
     const LocalTime now = m_host.LocalTimeOfDay();
     m_gs.m_leader = ClockLeader(m_gs, now.valid && now.second % 2 == 0);
+}
+
+int LeaderWhenHumanDeclines(const GameState& gs) {
+    return gs.m_holder[1] != kUnrelated ? 1 : 2;
 }
 
 int ClockLeader(const GameState& gs, bool evenSecond) {

@@ -7,6 +7,7 @@
 #include "engine/stone_account.h"
 #include "engine/strings.h"
 #include "engine/trick_rules.h"
+#include "players/call_search.h"
 
 namespace quintrick {
 
@@ -40,6 +41,8 @@ MatchRunner::MatchRunner(int character, int startSeconds, int matches, const Run
     m_host.m_fixedDeals = options.fixedDeals;
     Write(m_host.Profile(), entries::kAutoStart, 1);
     Write(m_host.Profile(), entries::kEntryNo, character);
+    m_strong.SetSearchCalls(!options.ruleCalls);
+    m_humanSearch.SetSearchCalls(!options.ruleCalls);
     m_host.AddObserver(&m_log);
     m_engine.SetObserver(&m_host);
     if (m_options.human != HumanPolicy::kFirst) {
@@ -115,8 +118,16 @@ void MatchRunner::HumanActs() {
         // Show cards: the characters' rule for the rules and sampling policies, else the two
         // lowest cards.
         int pos = 0;
-        if (CallsByRules(m_options.human)) {
+        if (SearchesCalls()) {
+            if (m_gs.m_showCount == 0) {
+                m_showPlan =
+                    SearchShowCards(m_gs, m_log, m_options.samples, PositionSeed(m_gs, kHumanSeat))
+                        .best.cards;
+            }
+        } else if (CallsByRules(m_options.human)) {
             if (m_gs.m_showCount == 0) m_showPlan = m_players.ShowCardsOf(kHumanSeat);
+        }
+        if (CallsByRules(m_options.human)) {
             const CardId wanted = m_showPlan[m_gs.m_showCount & 1];
             for (int i = 0; i < m_gs.m_handCount[kHumanSeat]; ++i) {
                 if (m_gs.m_hand[kHumanSeat][i] == wanted) pos = i;
@@ -152,15 +163,28 @@ void MatchRunner::HumanActs() {
     m_pendingSuit = -1;
 }
 
+bool MatchRunner::SearchesCalls() const {
+    return m_options.human == HumanPolicy::kStrong && !m_options.ruleCalls;
+}
+
 // The questions to the human seat under the rules and sampling policies are answered as a
 // computer seat would decide them: the first leader by the clock's parity (the human seat is
-// the higher-numbered holder), the declarations with the characters' draw. The random policy
-// answers as the default one.
+// the higher-numbered holder), the declarations with the characters' draw; the strong policy
+// searches them as a computer at the strong level would. The random policy answers as the
+// default one.
 int MatchRunner::AnswerQuestion(int stringId) {
     if (!CallsByRules(m_options.human)) return 0;
     const LocalTime now = m_host.LocalTimeOfDay();
     int answer = 0;
-    if (stringId == kMsgAskLead) {
+    const bool declaration = stringId == kMsgRelatedSweepAsk || stringId == kMsgUnrelatedSweepAsk;
+    if (SearchesCalls() && (stringId == kMsgAskLead || declaration)) {
+        const std::uint64_t seed = PositionSeed(m_gs, kHumanSeat);
+        const CallResult result =
+            declaration ? SearchDeclaration(m_gs, m_log, kHumanSeat, m_options.samples, seed)
+                        : SearchLead(m_gs, m_log, m_options.samples, seed);
+        answer = result.best.answer == 1 ? IDYES : IDNO;
+        if (!declaration) Tell({"lead", -1, kNoCard, -1, result.best.answer});
+    } else if (stringId == kMsgAskLead) {
         const bool even = now.valid && now.second % 2 == 0;
         answer = even ? IDNO : IDYES;
         Tell({"lead", -1, kNoCard, -1, answer == IDYES ? 1 : 0});
@@ -177,7 +201,10 @@ int MatchRunner::ChooseSuit(std::string_view prompt) {
     // The trump of battles 2 and 3: the longest suit of the hand, the joker counted as a club,
     // for the rules and sampling policies; clubs otherwise.
     int suit = kClubs;
-    if (CallsByRules(m_options.human)) {
+    if (SearchesCalls()) {
+        suit =
+            SearchTrump(m_gs, m_log, m_options.samples, PositionSeed(m_gs, kHumanSeat)).best.answer;
+    } else if (CallsByRules(m_options.human)) {
         std::array<int, kSuits> counts{};
         for (int i = 0; i < m_gs.m_handCount[kHumanSeat]; ++i) {
             ++counts[SuitOf(m_gs.m_hand[kHumanSeat][i])];

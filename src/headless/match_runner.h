@@ -37,6 +37,7 @@ struct RunnerOptions {
     int samples = kDefaultSamples;
     std::uint64_t seed = 0;   // the sampling and random policies' own generators start from it
     bool fixedDeals = false;  // every battle's deal seeded from its place in the run
+    bool ruleCalls = false;   // the sampling players make their calls by the characters' rules
 };
 
 // One choice of the human seat, as the policy made it.
@@ -99,6 +100,8 @@ class MatchRunner {
     int PolicyCard(int& suit, const SearchResult*& search);
     int AnswerQuestion(int stringId);
     int ChooseSuit(std::string_view prompt);
+    // True when the human seat's calls are searched (the strong policy).
+    bool SearchesCalls() const;
     void Tell(const HumanChoice& choice);
 
     RunnerOptions m_options;

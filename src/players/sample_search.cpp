@@ -4,32 +4,12 @@
 #include <bit>
 
 #include "engine/judgement.h"
-#include "engine/null_profile.h"
 #include "engine/trick_rules.h"
 #include "fuda_dashi.h"
+#include "silent_host.h"
 
 namespace quintrick {
 namespace {
-
-// A host for the played-out worlds: nothing is shown, nothing waits, no profile is kept.
-class SilentHost : public IHost {
-  public:
-    int ShowMessage(int, std::string_view, int) override { return IDNO; }
-    int SetTimer(int eventId, int) override { return eventId; }
-    void KillTimer(int) override {}
-    int ChooseSuit(std::string_view) override { return kClubs; }
-    int ChooseCharacter() override { return 0; }
-    void ShowCallout(Callout, int, int, int, int) override {}
-    void PlaySound(int, bool) override {}
-    void RedrawTable() override {}
-    bool PrepareCardBacks() override { return true; }
-    void RequestClose() override {}
-    LocalTime LocalTimeOfDay() override { return {}; }
-    IProfile& Profile() override { return m_profile; }
-
-  private:
-    CNullProfile m_profile;
-};
 
 // What the seat knows about where each unseen card may lie.
 struct Knowledge {
@@ -323,11 +303,9 @@ std::vector<SearchOption> Options(const GameState& gs, int seat) {
 class Tally {
   public:
     Tally(const GameState& gs, int seat, size_t choices)
-        : m_related(gs.IsRelated(seat)),
-          m_share(m_related ? 1.0 : -2.0 / 3.0),
-          m_row(gs.m_game >= 1 && gs.m_game <= 10
-                    ? gs.m_points[gs.m_game - 1][gs.m_seatPlayer[seat] % kSeats]
-                    : 0),
+        : m_gs(gs),
+          m_seat(seat),
+          m_related(gs.IsRelated(seat)),
           m_points(choices),
           m_wins(choices) {}
 
@@ -338,7 +316,7 @@ class Tally {
             m_trial = world;
             PlayToField(m_trial, m_trial.m_turn, options[i].pos, options[i].suit);
             const BattleScore o = PlayOut(m_trial, host);
-            m_points[i] += o.set ? m_share * o.points : m_row + m_share * o.points;
+            m_points[i] += SeatPoints(m_gs, m_seat, o);
             m_wins[i] += o.relatedWon == m_related;
         }
     }
@@ -360,9 +338,9 @@ class Tally {
     }
 
   private:
+    const GameState& m_gs;
+    int m_seat;
     bool m_related;
-    double m_share;
-    int m_row;
     GameState m_trial;
     int m_worlds = 0;
     std::vector<double> m_points;
@@ -370,6 +348,41 @@ class Tally {
 };
 
 }  // namespace
+
+struct WorldSource::Impl {
+    Knowledge k;
+    GameState base;
+    SampleRng rng;
+};
+
+WorldSource::WorldSource(const GameState& gs, const CPlayLog& log, int seat, std::uint64_t seed)
+    : m_impl(std::make_unique<Impl>()) {
+    m_impl->rng = SampleRng(seed);
+    m_ready = Gather(gs, log, seat, m_impl->k);
+    if (m_ready) m_impl->base = PublicCopy(gs, seat);
+    m_seat = seat;
+}
+
+WorldSource::~WorldSource() = default;
+
+bool WorldSource::Next(GameState& world) {
+    if (!m_ready) return false;
+    world = m_impl->base;
+    return DealWorld(m_impl->k, m_seat, m_impl->rng, world);
+}
+
+BattleScore PlayOutBattle(GameState& world) {
+    SilentHost host;
+    return PlayOut(world, host);
+}
+
+double SeatPoints(const GameState& gs, int seat, const BattleScore& outcome) {
+    const double share = gs.IsRelated(seat) ? 1.0 : -2.0 / 3.0;
+    const int row = gs.m_game >= 1 && gs.m_game <= 10
+                        ? gs.m_points[gs.m_game - 1][gs.m_seatPlayer[seat] % kSeats]
+                        : 0;
+    return outcome.set ? share * outcome.points : row + share * outcome.points;
+}
 
 double NextBattleValue(int battle) {
     // The average gain of the related group from the start of battle 2 and of battle 3 over

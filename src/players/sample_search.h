@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/game_state.h"
@@ -80,5 +81,31 @@ SearchResult SearchCardSeeingAll(const GameState& gs, int seat);
 // `seat`'s knowledge; false when no consistent deal was found. For tests and tools.
 bool SampleWorld(const GameState& gs, const CPlayLog& log, int seat, SampleRng& rng,
                  GameState& world);
+
+// Worlds one after another for a seat: the cards it cannot see dealt to the other seats of a
+// copy of `gs` consistently with what it knows, from its own generator seeded with `seed`.
+class WorldSource {
+  public:
+    WorldSource(const GameState& gs, const CPlayLog& log, int seat, std::uint64_t seed);
+    ~WorldSource();
+    // False when the seat's knowledge admits no deal (a state the search cannot read).
+    bool Ready() const { return m_ready; }
+    // The next world; false when no consistent deal was found this time.
+    bool Next(GameState& world);
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+    int m_seat = 0;
+    bool m_ready = false;
+};
+
+// Plays `world` to the end of its battle with the characters' rules for every seat, from the
+// trick on the field (or the next lead when the field is empty).
+BattleScore PlayOutBattle(GameState& world);
+
+// What the end of a battle `outcome` brings `seat`'s player in final points of the game: its row
+// of the point table in `gs` plus its group's share (an unrelated player counts -2/3 of it).
+double SeatPoints(const GameState& gs, int seat, const BattleScore& outcome);
 
 }  // namespace quintrick

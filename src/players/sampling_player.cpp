@@ -1,5 +1,7 @@
 #include "sampling_player.h"
 
+#include "call_search.h"
+
 namespace quintrick {
 
 CSamplingPlayer::CSamplingPlayer(GameState& gs, CFudaDashi& rules, const CPlayLog& log, int samples,
@@ -27,6 +29,36 @@ CardChoice CSamplingPlayer::ChooseFollowCard() {
 
 CardChoice CSamplingPlayer::ChooseLeadCard() {
     return ChoiceOf(Search());
+}
+
+DeclarationChoice CSamplingPlayer::WantSixteen() {
+    if (!m_searchCalls) return m_rules.WantSixteen();
+    const int winner = SweepWinner(m_gs);
+    const CallResult result =
+        SearchDeclaration(m_gs, m_log, winner, m_samples, PositionSeed(m_gs, winner));
+    return {result.best.answer == 1, 0, 0};
+}
+
+DeclarationChoice CSamplingPlayer::WantReverseSixteen() {
+    if (!m_searchCalls) return m_rules.WantReverseSixteen();
+    return WantSixteen();
+}
+
+std::array<CardId, 2> CSamplingPlayer::ChooseShowCards() {
+    if (!m_searchCalls) return m_rules.ChooseShowCards();
+    const int seat = m_gs.m_showPartner;
+    return SearchShowCards(m_gs, m_log, m_samples, PositionSeed(m_gs, seat)).best.cards;
+}
+
+int CSamplingPlayer::ChooseTrumpAlone() {
+    if (!m_searchCalls) return m_rules.ChooseTrumpAlone();
+    const int seat = m_gs.m_trumpPartner;
+    return SearchTrump(m_gs, m_log, m_samples, PositionSeed(m_gs, seat)).best.answer;
+}
+
+int CSamplingPlayer::ChooseTrumpFromShowCards() {
+    if (!m_searchCalls) return m_rules.ChooseTrumpFromShowCards();
+    return ChooseTrumpAlone();
 }
 
 }  // namespace quintrick

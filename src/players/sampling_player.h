@@ -1,6 +1,7 @@
-// The stronger computer player: its cards come from the sampling search over the hidden hands;
-// its calls (show cards, the trump of battles 2 and 3, "16" and reverse 16, whether to lead the
-// joker aside) stay the characters' rules. The joker's called suit is searched with the card.
+// The stronger computer player: its cards come from the sampling search over the hidden hands,
+// the joker's called suit with them. Its calls (show cards, the trump of battles 2 and 3, "16"
+// and reverse 16) are searched the same way, each seeded from the position, unless it is told
+// to keep the characters' rules for them.
 #pragma once
 
 #include <cstdint>
@@ -19,15 +20,19 @@ class CSamplingPlayer : public IComputerPlayers {
 
     CardChoice ChooseFollowCard() override;
     CardChoice ChooseLeadCard() override;
-    DeclarationChoice WantSixteen() override { return m_rules.WantSixteen(); }
-    DeclarationChoice WantReverseSixteen() override { return m_rules.WantReverseSixteen(); }
+    DeclarationChoice WantSixteen() override;
+    DeclarationChoice WantReverseSixteen() override;
     int OpponentWinningRank() override { return m_rules.OpponentWinningRank(); }
-    std::array<CardId, 2> ChooseShowCards() override { return m_rules.ChooseShowCards(); }
-    int ChooseTrumpAlone() override { return m_rules.ChooseTrumpAlone(); }
-    int ChooseTrumpFromShowCards() override { return m_rules.ChooseTrumpFromShowCards(); }
+    std::array<CardId, 2> ChooseShowCards() override;
+    int ChooseTrumpAlone() override;
+    int ChooseTrumpFromShowCards() override;
 
     // The search for the seat m_turn, without playing anything: its own generator moves on.
     SearchResult Search();
+    // False: the calls are the characters' rules, as before the calls were searched.
+    void SetSearchCalls(bool search) { m_searchCalls = search; }
+    bool SearchCalls() const { return m_searchCalls; }
+    int Samples() const { return m_samples; }
 
   private:
     GameState& m_gs;
@@ -35,6 +40,7 @@ class CSamplingPlayer : public IComputerPlayers {
     const CPlayLog& m_log;
     int m_samples;
     SampleRng m_rng;
+    bool m_searchCalls = true;
 };
 
 }  // namespace quintrick

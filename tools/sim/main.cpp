@@ -43,6 +43,9 @@ constexpr std::string_view kUsage =
     "  --samples N        worlds per decision of the sampling player, 1..10000 (default 96)\n"
     "  --fixed-deals      seed every battle's deal from the start, the match, the game and the\n"
     "                     battle, so that runs with other policies meet the same deals\n"
+    "  --rule-calls       the sampling players (strong) make their calls (show cards, trump,\n"
+    "                     first lead, declarations) by the characters' rules instead of\n"
+    "                     searching them, as they did before the calls were searched\n"
     "  --jobs N           play the matches on N threads, 1..64; each match then starts its\n"
     "                     clock at --start + 7919 x (index - 1) seconds with a fresh profile\n"
     "  --db FILE          add the records of every match to the SQLite database FILE\n"
@@ -107,6 +110,10 @@ int main(int argc, char** argv) {
         }
         if (arg == "--fixed-deals") {
             batch.options.fixedDeals = true;
+            continue;
+        }
+        if (arg == "--rule-calls") {
+            batch.options.ruleCalls = true;
             continue;
         }
         constexpr std::string_view kOptions[] = {
