@@ -31,5 +31,19 @@ win=$(window Quintrick) || { echo "FAIL: no game window"; exit 1; }
 xdotool windowactivate "$win" 2>/dev/null || xdotool windowfocus "$win"
 PYTHONDONTWRITEBYTECODE=1 PYTHONPATH=$here /usr/bin/python3 "$here/$script" "$out/${script%.py}.txt"
 status=$?
-kill -0 "$game" 2>/dev/null || { echo "FAIL: the game ended"; status=1; }
+if [[ $script == atspi_match.py ]]; then
+    # The match ends with the game closing by itself, without an error.
+    for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$game" 2>/dev/null; then
+        echo "FAIL: the game is still running after the match"
+        status=1
+    else
+        wait "$game"
+        code=$?
+        game=
+        [[ $code == 0 ]] || { echo "FAIL: the game exited with status $code"; status=1; }
+    fi
+else
+    kill -0 "$game" 2>/dev/null || { echo "FAIL: the game ended"; status=1; }
+fi
 exit $status

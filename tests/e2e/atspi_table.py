@@ -15,14 +15,25 @@ from gi.repository import Atspi, GLib  # noqa: E402
 APP_NAME = "quintrick"
 
 
-def find_app(timeout=30.0):
-    end = time.monotonic() + timeout
-    while time.monotonic() < end:
+def on_bus():
+    """The game's application node on the accessibility bus; None when it is not (or no more)."""
+    try:
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
             if app is not None and (app.get_name() or "").lower() == APP_NAME:
                 return app
+    except GLib.GError:
+        pass
+    return None
+
+
+def find_app(timeout=30.0):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        app = on_bus()
+        if app is not None:
+            return app
         time.sleep(0.2)
     raise RuntimeError("the game did not appear on the accessibility bus")
 
