@@ -123,6 +123,7 @@ void CMainFrame::LeaveFullScreen() {
 
 void CMainFrame::StoreWindowState() {
     IProfile& profile = m_view->Profile();
+    const ProfileGroup group(profile);  // one rewrite of the profile for the three entries
     Write(profile, entries::kWindowWidth, m_normalSize.width());
     Write(profile, entries::kWindowHeight, m_normalSize.height());
     const int state = isFullScreen()  ? kStateFullScreen
@@ -177,11 +178,16 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         return;
     }
     view.m_closeWithoutAsking = false;
-    StoreWindowState();
-    // The match as it stands is kept for the next start; one that could not be kept is given up.
-    if (!view.SaveAtClose()) view.RecordAbandonedMatch();
-    // Tells a running peek process to close.
-    WritePeekCloseEntries(view.Profile());
+    {
+        // Whatever the close writes to the profile is written in one rewrite of the file.
+        const ProfileGroup group(view.Profile());
+        StoreWindowState();
+        // The match as it stands is kept for the next start; one that could not be kept is given
+        // up.
+        if (!view.SaveAtClose()) view.RecordAbandonedMatch();
+        // Tells a running peek process to close.
+        WritePeekCloseEntries(view.Profile());
+    }
     event->accept();
 }
 
