@@ -4,11 +4,11 @@
 // documentation shows:
 //   result-LANG.png      the result panel after the first game
 //   result10-LANG.png    the result panel after the tenth game (ranks and stones)
-//   showcards-LANG.png   the table waiting for the human's show cards
+//   showcards-LANG.png   the table waiting for the human's show cards (further matches are
+//                        played, up to a bound, until the human is the one to put them out)
 //   newmatch-LANG.png    the question of 新しいマッチ, No the default
 //   records-LANG.png     the records window after the match
-//   menu-LANG.png        the settings menu (after the match: the window is closed by then,
-//                        so this one is not kept in docs/)
+//   menu-LANG.png        the settings menu over the table, in the interface font
 //   takeback-LANG.png    the game menu with 一手戻す (take back) ready, after the human's third
 //   card
 #include <QApplication>
@@ -87,6 +87,40 @@ void ShootTakeBackMenu(CT40913View& view) {
     Shoot("takeback");
 }
 
+struct Shots {
+    bool showCards = false;
+    bool takeBack = false;
+};
+
+// Matches played after the first, at most, for a picture of the human's show cards.
+constexpr int kMoreMatches = 12;
+
+// Plays the match to its end, the human playing its first card that may be played; with
+// `untilShowCards` it stops at the picture of the show cards.
+void PlayMatch(CT40913View& view, Shots& shots, bool untilShowCards = false) {
+    GameState& gs = view.Gs();
+    for (int i = 0; i < 200000 && gs.m_game <= 10 && gs.m_phase != kNoGame; ++i) {
+        if (gs.m_turn == kHumanSeat && (gs.m_busy == 1 || gs.m_phase == kShowingCards)) {
+            if (gs.m_phase == kShowingCards && gs.m_showCount == 0 && !shots.showCards) {
+                view.repaint();
+                Shoot("showcards");
+                shots.showCards = true;
+                if (untilShowCards) return;
+            }
+            if (!shots.takeBack && gs.m_game == 1 && gs.m_phase != kShowingCards &&
+                view.TakeBackPoints() >= 3) {
+                ShootTakeBackMenu(view);
+                shots.takeBack = true;
+            }
+            for (int pos = 0; pos < gs.m_handCount[kHumanSeat]; ++pos) {
+                if (view.Engine().PlayCardAt(pos)) break;
+            }
+        }
+        view.FireTimer(kGameTimerEvent);
+        if (i % 50 == 0) QApplication::processEvents();
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,35 +160,24 @@ int main(int argc, char** argv) {
     });
     ShowMessageBox(&view, kMsgAbandonMatch, {}, kStyleQuestion);
 
-    // The match, played through.
-    bool showShot = false, takeBackShot = false;
-    GameState& gs = view.Gs();
-    for (int i = 0; i < 200000 && gs.m_game <= 10; ++i) {
-        if (gs.m_turn == kHumanSeat && (gs.m_busy == 1 || gs.m_phase == kShowingCards)) {
-            if (gs.m_phase == kShowingCards && gs.m_showCount == 0 && !showShot) {
-                view.repaint();
-                Shoot("showcards");
-                showShot = true;
-            }
-            if (!takeBackShot && gs.m_game == 1 && gs.m_phase != kShowingCards &&
-                view.TakeBackPoints() >= 3) {
-                ShootTakeBackMenu(view);
-                takeBackShot = true;
-            }
-            for (int pos = 0; pos < gs.m_handCount[kHumanSeat]; ++pos) {
-                if (view.Engine().PlayCardAt(pos)) break;
-            }
-        }
-        view.FireTimer(kGameTimerEvent);
-        if (i % 50 == 0) QApplication::processEvents();
-    }
-    Settle(300);
-
     // The settings menu over the table.
-    std::unique_ptr<QMenu> menu = view.BuildPopupMenu(1);
-    menu->popup(view.mapToGlobal(QPoint(20, 90)));
-    Shoot("menu");
-    menu.reset();
+    {
+        std::unique_ptr<QMenu> menu = view.BuildPopupMenu(1);
+        menu->popup(view.mapToGlobal(QPoint(20, 90)));
+        Shoot("menu");
+    }
+
+    // The match, played through.
+    Shots shots;
+    PlayMatch(view, shots);
+    Settle(300);
+    // The human puts out show cards only when it holds the trump ace or the joker in a battle
+    // after the first: further matches until that happens, a bounded number of them.
+    for (int match = 0; match < kMoreMatches && !shots.showCards; ++match) {
+        view.OnCommand(kCmdStart);
+        PlayMatch(view, shots, true);
+    }
+    if (!shots.showCards) std::printf("no match put the human to the show cards\n");
 
     // The records of the match just played.
     RecordsWindowHost host;
