@@ -481,6 +481,53 @@ on your left</translation>
         <source>ミス（%1点）</source>
         <translation>mistake (%1 points)</translation>
     </message>
+    <message>
+        <source>あなたは見せ札に%1と%2を出しました</source>
+        <extracomment>The human&apos;s two show cards: %1 and %2 the cards.</extracomment>
+        <translation>You showed %1 and %2</translation>
+    </message>
+    <message>
+        <source>あなたは切り札を%1にしました</source>
+        <extracomment>The trump the human named: %1 the suit.</extracomment>
+        <translation>You named %1 trump</translation>
+    </message>
+    <message>
+        <source>あなたは宣言しました</source>
+        <translation>You declared</translation>
+    </message>
+    <message>
+        <source>あなたは宣言しませんでした</source>
+        <translation>You did not declare</translation>
+    </message>
+    <message>
+        <source>%1と%2</source>
+        <extracomment>Two show cards: %1 and %2 the cards.</extracomment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>先に出す</source>
+        <translation>Lead first</translation>
+    </message>
+    <message>
+        <source>先に出さない</source>
+        <translation>Let another lead</translation>
+    </message>
+    <message>
+        <source>宣言する</source>
+        <translation>Declare</translation>
+    </message>
+    <message>
+        <source>宣言しない</source>
+        <translation>Do not declare</translation>
+    </message>
+    <message>
+        <source>選べた答え</source>
+        <translation>Possible answers</translation>
+    </message>
+    <message>
+        <source>選んだ答え</source>
+        <translation>answer given</translation>
+    </message>
 </context>
 <context>
     <name>Roster</name>

@@ -1,6 +1,7 @@
 #include "call_search.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/first_leader.h"
 #include "engine/judgement.h"
@@ -45,11 +46,12 @@ GameState CallState(const GameState& gs, int seat) {
     return state;
 }
 
-// Tries every option in worlds from `source`, `apply` playing one option out in a copy of the
-// world and returning how the battle ended.
+// Tries every option in worlds dealt from what `seat` knows (or in the true deal of `state`),
+// `apply` playing one option out in a copy of the world and returning how the battle ended.
 template <typename Apply>
 CallResult Evaluate(CallKind kind, const GameState& state, const CPlayLog& log, int seat,
-                    std::vector<CallOption> options, int samples, std::uint64_t seed, Apply apply) {
+                    std::vector<CallOption> options, int samples, std::uint64_t seed,
+                    CallWorlds worlds, Apply apply) {
     CallResult result;
     result.kind = kind;
     result.seat = seat;
@@ -57,16 +59,22 @@ CallResult Evaluate(CallKind kind, const GameState& state, const CPlayLog& log, 
     if (result.options.empty()) return result;
     result.best = result.options.front();
     if (result.options.size() == 1) return result;
-    WorldSource source(state, log, seat, seed);
-    if (!source.Ready()) return result;
+    const bool trueDeal = worlds == CallWorlds::kTrue;
+    std::optional<WorldSource> source;
+    if (!trueDeal) source.emplace(state, log, seat, seed);
+    if (source && !source->Ready()) return result;
     const size_t n = result.options.size();
     std::vector<double> points(n);
     std::vector<int> wins(n);
     const bool related = state.IsRelated(seat);
     GameState world;
     GameState trial;
-    for (int i = 0; i < samples; ++i) {
-        if (!source.Next(world)) continue;
+    for (int i = 0; i < (trueDeal ? 1 : samples); ++i) {
+        if (trueDeal) {
+            world = state;
+        } else if (!source->Next(world)) {
+            continue;
+        }
         ++result.worlds;
         for (size_t j = 0; j < n; ++j) {
             trial = world;
@@ -198,20 +206,32 @@ std::uint64_t PositionSeed(const GameState& gs, int seat) {
 }
 
 CallResult SearchShowCards(const GameState& gs, const CPlayLog& log, int samples,
-                           std::uint64_t seed) {
+                           std::uint64_t seed, CallWorlds worlds, std::array<CardId, 2> alsoPair) {
     const int seat = gs.m_showPartner;
     const GameState state = CallState(gs, seat);
-    return Evaluate(CallKind::kShowCards, state, log, seat, ShowOptions(gs, state, seat), samples,
-                    seed, [&](GameState& world, const CallOption& option) {
+    std::vector<CallOption> options = ShowOptions(gs, state, seat);
+    const bool listed = std::any_of(options.begin(), options.end(),
+                                    [&](const CallOption& o) { return o.cards == alsoPair; });
+    if (!listed && IsValidCard(alsoPair[0]) && IsValidCard(alsoPair[1]) &&
+        alsoPair[0] != alsoPair[1] && InHand(state, seat, alsoPair[0]) &&
+        InHand(state, seat, alsoPair[1])) {
+        CallOption option;
+        option.cards = alsoPair;
+        option.answer = PointedSuit(alsoPair);
+        options.push_back(option);
+    }
+    return Evaluate(CallKind::kShowCards, state, log, seat, std::move(options), samples, seed,
+                    worlds, [&](GameState& world, const CallOption& option) {
                         const int trump = TrumpAfterShow(world, option.cards);
                         return PlayBattleFrom(world, world.m_trumpPartner, trump);
                     });
 }
 
-CallResult SearchTrump(const GameState& gs, const CPlayLog& log, int samples, std::uint64_t seed) {
+CallResult SearchTrump(const GameState& gs, const CPlayLog& log, int samples, std::uint64_t seed,
+                       CallWorlds worlds) {
     const int seat = gs.m_trumpPartner;
     return Evaluate(CallKind::kTrump, CallState(gs, seat), log, seat, SuitOptions(), samples, seed,
-                    [seat](GameState& world, const CallOption& option) {
+                    worlds, [seat](GameState& world, const CallOption& option) {
                         return PlayBattleFrom(world, seat, option.answer);
                     });
 }
@@ -224,30 +244,31 @@ CallResult SearchJokerSuit(const GameState& gs, const CPlayLog& log, int seat, i
         options = SuitOptions();
     }
     return Evaluate(CallKind::kJokerSuit, state, log, seat, std::move(options), samples, seed,
-                    [seat](GameState& world, const CallOption& option) {
+                    CallWorlds::kSampled, [seat](GameState& world, const CallOption& option) {
                         PlayToField(world, seat, 0, option.answer);
                         return PlayOutBattle(world);
                     });
 }
 
-CallResult SearchLead(const GameState& gs, const CPlayLog& log, int samples, std::uint64_t seed) {
+CallResult SearchLead(const GameState& gs, const CPlayLog& log, int samples, std::uint64_t seed,
+                      CallWorlds worlds) {
     const int other = LeaderWhenHumanDeclines(gs);
     return Evaluate(CallKind::kLead, CallState(gs, kHumanSeat), log, kHumanSeat, YesNoOptions(1),
-                    samples, seed, [other](GameState& world, const CallOption& option) {
+                    samples, seed, worlds, [other](GameState& world, const CallOption& option) {
                         const int leader = option.answer == 1 ? kHumanSeat : other;
                         return PlayBattleFrom(world, leader, world.m_trump);
                     });
 }
 
 CallResult SearchDeclaration(const GameState& gs, const CPlayLog& log, int winner, int samples,
-                             std::uint64_t seed) {
+                             std::uint64_t seed, CallWorlds worlds) {
     const GroupPictures sums = CountGroupPictures(gs);
     const Verdict verdict = JudgeOf(gs, sums.related, sums.unrelated);
     const int declaration =
         verdict.judgement == Judgement::kRelatedSweep ? kSixteen : kReverseSixteen;
     // Not declaring is the characters' more frequent answer: it stands on a tie.
     return Evaluate(CallKind::kDeclaration, CallState(gs, winner), log, winner, YesNoOptions(0),
-                    samples, seed, [&](GameState& world, const CallOption& option) {
+                    samples, seed, worlds, [&](GameState& world, const CallOption& option) {
                         if (option.answer == 0) return ScoreOf(verdict, world.m_battle);
                         world.m_declaration = declaration;
                         NextTrick(world, winner, sums);

@@ -23,6 +23,10 @@ struct CallOption {
     double winShare = 0;  // share of worlds in which the seat's group won the battle
 };
 
+// Where the worlds of a call search come from: dealt from what the seat knows, or the one true
+// deal of the state given (a review's value "with all cards seen").
+enum class CallWorlds { kSampled, kTrue };
+
 struct CallResult {
     CallKind kind = CallKind::kTrump;
     int seat = 0;  // the seat that makes the call
@@ -38,20 +42,24 @@ std::uint64_t PositionSeed(const GameState& gs, int seat);
 // The show partner's two show cards at the start of battle 2 or 3 (also when the first one is
 // already out: then only the second is chosen). A computer trump partner names the trump by its
 // rule from the cards shown; the human trump partner is taken to name the suit they point to.
+// `alsoPair`, when given, is tried beside the pairs the search picks (a review of a pair shown).
 CallResult SearchShowCards(const GameState& gs, const CPlayLog& log, int samples,
-                           std::uint64_t seed);
+                           std::uint64_t seed, CallWorlds worlds = CallWorlds::kSampled,
+                           std::array<CardId, 2> alsoPair = {kNoCard, kNoCard});
 // The trump partner's trump at the start of battle 2 or 3, the show cards seen.
-CallResult SearchTrump(const GameState& gs, const CPlayLog& log, int samples, std::uint64_t seed);
+CallResult SearchTrump(const GameState& gs, const CPlayLog& log, int samples, std::uint64_t seed,
+                       CallWorlds worlds = CallWorlds::kSampled);
 // The suit `seat` calls when it leads the joker now (also while the joker is held out of the
 // hand for the call).
 CallResult SearchJokerSuit(const GameState& gs, const CPlayLog& log, int seat, int samples,
                            std::uint64_t seed);
 // Whether the human, holding a kan card, leads the first trick of the game (1) or not (0).
-CallResult SearchLead(const GameState& gs, const CPlayLog& log, int samples, std::uint64_t seed);
+CallResult SearchLead(const GameState& gs, const CPlayLog& log, int samples, std::uint64_t seed,
+                      CallWorlds worlds = CallWorlds::kSampled);
 // Whether `winner`, whose group swept the battle with the trick just resolved, declares (1) "16"
 // or reverse 16, or not (0).
 CallResult SearchDeclaration(const GameState& gs, const CPlayLog& log, int winner, int samples,
-                             std::uint64_t seed);
+                             std::uint64_t seed, CallWorlds worlds = CallWorlds::kSampled);
 
 // The seat whose group swept with the trick just resolved in `gs` (the trick's winner).
 int SweepWinner(const GameState& gs);

@@ -56,10 +56,12 @@ class CGameReplay::Driver final : public IHost, public IComputerPlayers, public 
     int ShowMessage(int stringId, std::string_view, int style) override {
         if (stringId == kMsgAskLead) {
             const Move* leader = Peek(MoveKind::kLeader);
+            if (leader) HumanCalls(MoveKind::kLeader);
             return leader && leader->v[0] == kHumanSeat ? IDYES : IDNO;
         }
         if (stringId == kMsgRelatedSweepAsk || stringId == kMsgUnrelatedSweepAsk) {
             const Move* declare = Peek(MoveKind::kDeclare);
+            if (declare && declare->v[1] == 0) HumanCalls(MoveKind::kDeclare);
             return declare && declare->v[1] == 0 && declare->v[2] == 1 ? IDYES : IDNO;
         }
         return style == kStyleQuestion ? IDNO : IDOK;
@@ -72,6 +74,7 @@ class CGameReplay::Driver final : public IHost, public IComputerPlayers, public 
             Fail("the record has no suit named by the human here");
             return kClubs;
         }
+        if (move->kind == MoveKind::kTrump) HumanCalls(MoveKind::kTrump);
         return move->v[1];
     }
     int ChooseCharacter() override { return m_entry; }
@@ -235,6 +238,7 @@ class CGameReplay::Driver final : public IHost, public IComputerPlayers, public 
                 Fail("the record has no show cards of the human here");
                 return;
             }
+            if (m_gs.m_showCount == 0) HumanCalls(MoveKind::kShow);
             PlayHuman(show->v[1 + (m_gs.m_showCount & 1)]);
             return;
         }
@@ -247,6 +251,13 @@ class CGameReplay::Driver final : public IHost, public IComputerPlayers, public 
         }
         if (m_owner.m_onHumanCard) m_owner.m_onHumanCard(m_gs, m_log, static_cast<int>(at));
         PlayHuman(m_moves[at].v[1]);
+    }
+
+    // The human's call recorded as the next move.
+    void HumanCalls(MoveKind call) {
+        if (m_owner.m_onHumanCall) {
+            m_owner.m_onHumanCall(m_gs, m_log, static_cast<int>(m_next), call);
+        }
     }
 
     void PlayHuman(CardId card) {

@@ -24,6 +24,11 @@ class CGameReplay {
     // Before each of the human's card plays: the state and what the table has seen, and the index
     // of the play in the moves (a called suit of a led joker comes just before it).
     std::function<void(const GameState& gs, const CPlayLog& log, int move)> m_onHumanCard;
+    // Before each of the human's calls (its show cards, its trump, whether it leads the first
+    // trick, whether it declares): the state as the human saw it, and the index of the call's
+    // move (for the show cards, the move that records the pair).
+    std::function<void(const GameState& gs, const CPlayLog& log, int move, MoveKind call)>
+        m_onHumanCall;
     // After each recorded move has been matched: the state and the move's index.
     std::function<void(const GameState& gs, int move)> m_onMove;
 

@@ -5,20 +5,35 @@
 #include <memory>
 #include <sstream>
 
+#include "players/call_search.h"
 #include "players/play_log.h"
 #include "replay.h"
 
 namespace quintrick {
 namespace {
 
-// One of the human's card plays as the replay reached it: the state and what had been seen.
+// One of the human's decisions as the replay reached it: the state and what had been seen.
 struct Position {
-    Position(const GameState& state, const CPlayLog& seen, int at)
-        : gs(state), log(gs, seen), move(at) {}
+    Position(const GameState& state, const CPlayLog& seen, int at, DecisionKind what)
+        : gs(state), log(gs, seen), move(at), kind(what) {}
     GameState gs;
     CPlayLog log;
     int move;
+    DecisionKind kind;
 };
+
+DecisionKind KindOfCall(MoveKind call) {
+    switch (call) {
+        case MoveKind::kShow:
+            return DecisionKind::kShowCards;
+        case MoveKind::kTrump:
+            return DecisionKind::kTrump;
+        case MoveKind::kLeader:
+            return DecisionKind::kLead;
+        default:
+            return DecisionKind::kDeclaration;
+    }
+}
 
 // The seed of the search at a position: the moves that led there, so the same game always gives
 // the same review.
@@ -35,6 +50,20 @@ std::uint64_t PositionSeed(const GameMoves& moves, int upTo) {
         for (int v : m.v) mix(static_cast<std::uint32_t>(v));
     }
     return SampleRng(h).Next();
+}
+
+// The loss of the choice made against the best, from what was known and with all cards seen.
+void Judge(DecisionReview& d, double threshold) {
+    if (d.choices.size() < 2) return;
+    double bestKnown = d.choices.front().known;
+    double bestSeen = d.choices.front().seen;
+    for (const ChoiceValue& c : d.choices) {
+        bestKnown = std::max(bestKnown, c.known);
+        bestSeen = std::max(bestSeen, c.seen);
+    }
+    d.lossKnown = bestKnown - d.choices[d.chosen].known;
+    d.lossSeen = bestSeen - d.choices[d.chosen].seen;
+    d.mistake = d.lossKnown > threshold;
 }
 
 DecisionReview Review(const Position& p, const GameMoves& moves, const ReviewSettings& settings) {
@@ -61,17 +90,72 @@ DecisionReview Review(const Position& p, const GameMoves& moves, const ReviewSet
         }
         d.choices.push_back(choice);
     }
-    if (d.choices.size() > 1) {
-        double bestKnown = d.choices.front().known;
-        double bestSeen = d.choices.front().seen;
-        for (const ChoiceValue& c : d.choices) {
-            bestKnown = std::max(bestKnown, c.known);
-            bestSeen = std::max(bestSeen, c.seen);
-        }
-        d.lossKnown = bestKnown - d.choices[d.chosen].known;
-        d.lossSeen = bestSeen - d.choices[d.chosen].seen;
-        d.mistake = d.lossKnown > settings.threshold;
+    Judge(d, settings.threshold);
+    return d;
+}
+
+// The human's call at `p` searched from what it knew, or in the true deal: `made` is the call's
+// move (a pair shown that the search would not pick is tried all the same).
+CallResult SearchCall(const Position& p, const Move& made, int samples, std::uint64_t seed,
+                      CallWorlds worlds) {
+    switch (p.kind) {
+        case DecisionKind::kShowCards:
+            return SearchShowCards(p.gs, p.log, samples, seed, worlds, {made.v[1], made.v[2]});
+        case DecisionKind::kTrump:
+            return SearchTrump(p.gs, p.log, samples, seed, worlds);
+        case DecisionKind::kLead:
+            return SearchLead(p.gs, p.log, samples, seed, worlds);
+        default:
+            return SearchDeclaration(p.gs, p.log, kHumanSeat, samples, seed, worlds);
     }
+}
+
+ChoiceValue CallChoice(DecisionKind kind, const CallOption& option) {
+    ChoiceValue c;
+    if (kind == DecisionKind::kShowCards) {
+        c.card = option.cards[0];
+        c.second = option.cards[1];
+    } else if (kind == DecisionKind::kTrump) {
+        c.suit = option.answer;
+    } else {
+        c.answer = option.answer;
+    }
+    c.known = option.points;
+    return c;
+}
+
+// Whether `c` is the call the record made.
+bool IsMade(DecisionKind kind, const ChoiceValue& c, const Move& made) {
+    switch (kind) {
+        case DecisionKind::kShowCards:
+            return c.card == made.v[1] && c.second == made.v[2];
+        case DecisionKind::kTrump:
+            return c.suit == made.v[1];
+        case DecisionKind::kLead:
+            return c.answer == (made.v[0] == kHumanSeat ? 1 : 0);
+        default:
+            return c.answer == made.v[2];
+    }
+}
+
+DecisionReview ReviewCall(const Position& p, const GameMoves& moves,
+                          const ReviewSettings& settings) {
+    const Move& made = moves.moves[p.move];
+    DecisionReview d;
+    d.kind = p.kind;
+    d.move = p.move;
+    d.battle = p.gs.m_battle;
+    d.trick = kHandSize + 1 - p.gs.m_handCount[kHumanSeat];
+    const CallResult known =
+        SearchCall(p, made, settings.samples, PositionSeed(moves, p.move), CallWorlds::kSampled);
+    const CallResult seen = SearchCall(p, made, 1, 0, CallWorlds::kTrue);
+    for (std::size_t i = 0; i < known.options.size(); ++i) {
+        ChoiceValue c = CallChoice(p.kind, known.options[i]);
+        c.seen = i < seen.options.size() ? seen.options[i].points : 0;
+        if (IsMade(p.kind, c, made)) d.chosen = static_cast<int>(i);
+        d.choices.push_back(c);
+    }
+    Judge(d, settings.threshold);
     return d;
 }
 
@@ -113,7 +197,11 @@ std::optional<GameReview> ReviewGame(const GameMoves& moves, const ReviewSetting
     std::vector<std::unique_ptr<Position>> positions;
     CGameReplay replay(moves);
     replay.m_onHumanCard = [&positions](const GameState& gs, const CPlayLog& log, int move) {
-        positions.push_back(std::make_unique<Position>(gs, log, move));
+        positions.push_back(std::make_unique<Position>(gs, log, move, DecisionKind::kCard));
+    };
+    replay.m_onHumanCall = [&positions](const GameState& gs, const CPlayLog& log, int move,
+                                        MoveKind call) {
+        positions.push_back(std::make_unique<Position>(gs, log, move, KindOfCall(call)));
     };
     if (!replay.Run(true, why)) return std::nullopt;
     GameReview review;
@@ -126,36 +214,56 @@ std::optional<GameReview> ReviewGame(const GameMoves& moves, const ReviewSetting
             if (why) *why = "cancelled";
             return std::nullopt;
         }
-        review.decisions.push_back(Review(*positions[i], moves, settings));
+        const Position& p = *positions[i];
+        review.decisions.push_back(p.kind == DecisionKind::kCard ? Review(p, moves, settings)
+                                                                 : ReviewCall(p, moves, settings));
     }
     if (progress) progress(total, total);
     Total(review);
     return review;
 }
 
+std::string ChoiceText(DecisionKind kind, const ChoiceValue& c) {
+    switch (kind) {
+        case DecisionKind::kShowCards:
+            return "show " + CardText(c.card) + "+" + CardText(c.second);
+        case DecisionKind::kTrump:
+            return std::string("trump ") + "cdhs"[c.suit & 3];
+        case DecisionKind::kLead:
+            return c.answer == 1 ? "lead" : "let-lead";
+        case DecisionKind::kDeclaration:
+            return c.answer == 1 ? "declare" : "no-declare";
+        case DecisionKind::kCard:
+            break;
+    }
+    std::string text = CardText(c.card);
+    if (c.suit >= 0) text += std::string(">") + "cdhs"[c.suit & 3];
+    return text;
+}
+
 std::string FormatReview(const GameReview& review) {
     std::ostringstream out;
-    out << "game " << review.game << ": " << review.decisions.size() << " plays, "
+    out << "game " << review.game << ": " << review.decisions.size() << " decisions, "
         << review.mistakes << " mistakes; points lost to mistakes: " << Fixed(MistakeLoss(review))
         << "; lost in all (from what could be known): " << Fixed(review.lossKnown)
         << ", with all cards seen: " << Fixed(review.lossSeen) << '\n';
-    out << "battle.trick  played  best   loss  seen-loss  choices (card known/seen)\n";
+    out << "battle.trick  made        best        loss  seen-loss  choices (known/seen)\n";
     for (const DecisionReview& d : review.decisions) {
         std::size_t best = 0;
         for (std::size_t i = 1; i < d.choices.size(); ++i) {
             if (d.choices[i].known > d.choices[best].known) best = i;
         }
-        char head[96];
-        std::snprintf(head, sizeof head, "%d.%-2d          %-6s  %-5s %5s  %9s %s ", d.battle,
-                      d.trick, CardText(d.card).c_str(), CardText(d.choices[best].card).c_str(),
-                      Fixed(d.lossKnown).c_str(), Fixed(d.lossSeen).c_str(), d.mistake ? "*" : " ");
+        const ChoiceValue& made = d.choices[static_cast<std::size_t>(d.chosen)];
+        char head[128];
+        std::snprintf(head, sizeof head, "%d.%-2d          %-11s %-11s %5s  %9s %s ", d.battle,
+                      d.trick, ChoiceText(d.kind, made).c_str(),
+                      ChoiceText(d.kind, d.choices[best]).c_str(), Fixed(d.lossKnown).c_str(),
+                      Fixed(d.lossSeen).c_str(), d.mistake ? "*" : " ");
         out << head;
-        if (d.choices.size() == 1) out << " (only card)";
+        if (d.choices.size() == 1) out << " (only choice)";
         for (const ChoiceValue& c : d.choices) {
             if (d.choices.size() == 1) break;
-            out << ' ' << CardText(c.card);
-            if (c.suit >= 0) out << '>' << "cdhs"[c.suit];
-            out << ' ' << Fixed(c.known) << '/' << Fixed(c.seen);
+            out << ' ' << ChoiceText(d.kind, c) << ' ' << Fixed(c.known) << '/' << Fixed(c.seen);
         }
         out << '\n';
     }
@@ -170,15 +278,46 @@ std::string EncodeReview(const GameReview& review) {
     for (int p : review.points) out << ' ' << p;
     for (const DecisionReview& d : review.decisions) {
         out << '\n'
-            << d.move << ' ' << d.battle << ' ' << d.trick << ' ' << d.card << ' ' << d.suit << ' '
-            << d.chosen << ' ' << (d.mistake ? 1 : 0) << ' ' << d.lossKnown << ' ' << d.lossSeen
-            << ' ' << d.choices.size();
+            << static_cast<char>(d.kind) << ' ' << d.move << ' ' << d.battle << ' ' << d.trick
+            << ' ' << d.card << ' ' << d.suit << ' ' << d.chosen << ' ' << (d.mistake ? 1 : 0)
+            << ' ' << d.lossKnown << ' ' << d.lossSeen << ' ' << d.choices.size();
         for (const ChoiceValue& c : d.choices) {
-            out << ' ' << c.card << ' ' << c.suit << ' ' << c.known << ' ' << c.seen;
+            out << ' ' << c.card << ' ' << c.second << ' ' << c.suit << ' ' << c.answer << ' '
+                << c.known << ' ' << c.seen;
         }
     }
     return out.str();
 }
+
+namespace {
+
+bool ReadKind(char letter, DecisionKind& kind) {
+    for (DecisionKind k : {DecisionKind::kCard, DecisionKind::kShowCards, DecisionKind::kTrump,
+                           DecisionKind::kLead, DecisionKind::kDeclaration}) {
+        if (letter == static_cast<char>(k)) {
+            kind = k;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a choice read back is one its decision can have.
+bool Plausible(DecisionKind kind, const ChoiceValue& c) {
+    if (c.suit < -1 || c.suit >= kSuits || c.answer < -1 || c.answer > 1) return false;
+    switch (kind) {
+        case DecisionKind::kCard:
+            return IsValidCard(c.card);
+        case DecisionKind::kShowCards:
+            return IsValidCard(c.card) && IsValidCard(c.second);
+        case DecisionKind::kTrump:
+            return c.suit >= 0;
+        default:
+            return c.answer >= 0;
+    }
+}
+
+}  // namespace
 
 std::optional<GameReview> DecodeReview(const std::string& text) {
     std::istringstream in(text);
@@ -186,8 +325,9 @@ std::optional<GameReview> DecodeReview(const std::string& text) {
     GameReview review;
     std::size_t count = 0;
     if (!(in >> format) || format != "R" + std::to_string(kReviewFormat)) return std::nullopt;
+    // At most ten cards a battle in three battles, and a few calls.
     if (!(in >> review.game >> review.settings.samples >> review.settings.threshold >> count) ||
-        count > 40) {
+        count > 48) {
         return std::nullopt;
     }
     for (int& p : review.points) {
@@ -195,22 +335,25 @@ std::optional<GameReview> DecodeReview(const std::string& text) {
     }
     for (std::size_t i = 0; i < count; ++i) {
         DecisionReview d;
+        char kind = 0;
         int mistake = 0;
         std::size_t choices = 0;
-        if (!(in >> d.move >> d.battle >> d.trick >> d.card >> d.suit >> d.chosen >> mistake >>
-              d.lossKnown >> d.lossSeen >> choices) ||
-            choices < 1 || choices > 16 || d.chosen < 0 || d.chosen >= static_cast<int>(choices)) {
+        if (!(in >> kind >> d.move >> d.battle >> d.trick >> d.card >> d.suit >> d.chosen >>
+              mistake >> d.lossKnown >> d.lossSeen >> choices) ||
+            !ReadKind(kind, d.kind) || choices < 1 || choices > 16 || d.chosen < 0 ||
+            d.chosen >= static_cast<int>(choices)) {
             return std::nullopt;
         }
         d.mistake = mistake != 0;
         for (std::size_t c = 0; c < choices; ++c) {
             ChoiceValue v;
-            if (!(in >> v.card >> v.suit >> v.known >> v.seen) || !IsValidCard(v.card)) {
+            if (!(in >> v.card >> v.second >> v.suit >> v.answer >> v.known >> v.seen) ||
+                !Plausible(d.kind, v)) {
                 return std::nullopt;
             }
             d.choices.push_back(v);
         }
-        if (!IsValidCard(d.card)) return std::nullopt;
+        if (d.kind == DecisionKind::kCard && !IsValidCard(d.card)) return std::nullopt;
         review.decisions.push_back(std::move(d));
     }
     std::string rest;

@@ -44,6 +44,49 @@ QString SuitName(int suit) {
     return UiText(kCardSuitNames).split(u',').value(suit);
 }
 
+// Whether a move is a call the human made (its show cards, its trump, a declaration or not).
+bool IsHumanCall(const Move& m) {
+    return ((m.kind == MoveKind::kShow || m.kind == MoveKind::kTrump) && m.v[0] == kHumanSeat) ||
+           (m.kind == MoveKind::kDeclare && m.v[1] == 0);
+}
+
+// What the human called at a call's frame, in words.
+QString CallLine(const Move& m) {
+    switch (m.kind) {
+        case MoveKind::kShow:
+            //: The human's two show cards: %1 and %2 the cards.
+            return Review::tr("あなたは見せ札に%1と%2を出しました")
+                .arg(UiCardName(m.v[1]), UiCardName(m.v[2]));
+        case MoveKind::kTrump:
+            //: The trump the human named: %1 the suit.
+            return Review::tr("あなたは切り札を%1にしました").arg(SuitName(m.v[1]));
+        default:
+            return m.v[2] == 1 ? Review::tr("あなたは宣言しました")
+                               : Review::tr("あなたは宣言しませんでした");
+    }
+}
+
+// A choice of a decision in words: a card (a led joker with its suit), two show cards, a trump,
+// to lead or not, to declare or not.
+QString ChoiceName(DecisionKind kind, const ChoiceValue& c) {
+    switch (kind) {
+        case DecisionKind::kShowCards:
+            //: Two show cards: %1 and %2 the cards.
+            return Review::tr("%1と%2").arg(UiCardName(c.card), UiCardName(c.second));
+        case DecisionKind::kTrump:
+            return SuitName(c.suit);
+        case DecisionKind::kLead:
+            return c.answer == 1 ? Review::tr("先に出す") : Review::tr("先に出さない");
+        case DecisionKind::kDeclaration:
+            return c.answer == 1 ? Review::tr("宣言する") : Review::tr("宣言しない");
+        case DecisionKind::kCard:
+            break;
+    }
+    //: A joker led with its called suit: %1 the joker, %2 the suit.
+    return c.suit >= 0 ? Review::tr("%1（%2を請求）").arg(UiCardName(c.card), SuitName(c.suit))
+                       : UiCardName(c.card);
+}
+
 }  // namespace
 
 // The table of the frame shown: each seat's hand face up, the card it put on the field, the
@@ -130,6 +173,7 @@ CReviewWindow::CReviewWindow(const GameMoves& moves, ReviewCache cache, QWidget*
         const Move& m = m_moves.moves[move];
         if (m.kind == MoveKind::kLeader) m_frames.push_back({gs, move, -1, kNoCard});
         if (m.kind == MoveKind::kPlay) m_frames.push_back({gs, move, m.v[0], m.v[1]});
+        if (IsHumanCall(m)) m_frames.push_back({gs, move, kHumanSeat, kNoCard});
     };
     if (!replay.Run(true, &m_failure)) m_frames.clear();
 
@@ -276,12 +320,18 @@ void CReviewWindow::ShowFrame(int frame) {
     if (m_slider->value() != m_frame) m_slider->setValue(m_frame);
     const FrameState& f = m_frames[size_t(m_frame)];
     m_board->Show(f.gs, f.seat, f.card);
-    const int trick = kHandSize - f.gs.m_handCount[f.seat < 0 ? 0 : f.seat] + (f.seat < 0 ? 1 : 0);
+    // At a battle's start and at a call before a card the trick to come; a declaration follows
+    // the trick that swept.
+    const Move& shown = m_moves.moves[size_t(f.move)];
+    const bool before = f.seat < 0 || (IsHumanCall(shown) && shown.kind != MoveKind::kDeclare);
+    const int trick = kHandSize - f.gs.m_handCount[f.seat < 0 ? 0 : f.seat] + (before ? 1 : 0);
     //: Where the review is: %1 the game, %2 the battle, %3 the trick, %4 the trump suit.
     QString caption = Review::tr("第%1ゲーム　第%2バトル　%3トリック目　切り札: %4")
                           .arg(QString::number(m_moves.game), QString::number(f.gs.m_battle),
                                QString::number(trick), SuitName(f.gs.m_trump));
-    if (f.seat >= 0) {
+    if (IsHumanCall(shown)) {
+        caption += u'\n' + CallLine(shown);
+    } else if (f.seat >= 0) {
         //: Who played which card: %1 the player, %2 the card.
         caption += u'\n' +
                    Review::tr("%1が%2を出しました").arg(SeatName(f.gs, f.seat), UiCardName(f.card));
@@ -304,16 +354,17 @@ void CReviewWindow::ShowChoices() {
         if (each.move == f.move) d = &each;
     }
     if (!d) return;
+    const bool card = d->kind == DecisionKind::kCard;
+    m_choices->setHorizontalHeaderItem(
+        0, new QTableWidgetItem(card ? Review::tr("出せた札") : Review::tr("選べた答え")));
     double best = d->choices.front().known;
     for (const ChoiceValue& c : d->choices) best = std::max(best, c.known);
     m_choices->setRowCount(int(d->choices.size()));
     for (int i = 0; i < int(d->choices.size()); ++i) {
         const ChoiceValue& c = d->choices[size_t(i)];
-        QString name = UiCardName(c.card);
-        //: A joker led with its called suit: %1 the joker, %2 the suit.
-        if (c.suit >= 0) name = Review::tr("%1（%2を請求）").arg(name, SuitName(c.suit));
+        const QString name = ChoiceName(d->kind, c);
         QStringList marks;
-        if (i == d->chosen) marks << Review::tr("出した札");
+        if (i == d->chosen) marks << (card ? Review::tr("出した札") : Review::tr("選んだ答え"));
         if (c.known == best) marks << Review::tr("最善");
         if (i == d->chosen && d->mistake)
             marks << Review::tr("ミス（%1点）").arg(Points(-d->lossKnown));

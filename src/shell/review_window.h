@@ -63,8 +63,8 @@ class CReviewWindow : public QDialog {
   private:
     struct FrameState {
         GameState gs;
-        int move = 0;   // the move shown (a card played, or the start of a battle)
-        int seat = -1;  // who played the card, -1 at a battle's start
+        int move = 0;   // the move shown (a card played, the start of a battle, a human's call)
+        int seat = -1;  // who played the card or made the call, -1 at a battle's start
         CardId card = kNoCard;
     };
     void StartReview();

@@ -1,9 +1,13 @@
-// The review of kept games: a planted blunder is found, the same game always gives the same
-// review, a review comes back whole from its text form, and the sampling player loses fewer
-// points to its choices than the first-card player.
+// The review of kept games: a planted blunder is found, every call of the human is reviewed, the
+// same game always gives the same review, a review comes back whole from its text form, and the
+// sampling player loses fewer points to its choices than the first-card player.
 #include "review/review.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
 
 #include "kept_games.h"
 
@@ -109,6 +113,60 @@ TEST(Review, TheSameGameGivesTheSameReviewAndItsTextComesBackWhole) {
         EXPECT_FALSE(DecodeReview(damaged));
         EXPECT_FALSE(DecodeReview("R9 1 2 3 0 0 0 0 0 0"));
     }
+}
+
+// The decision the review must make of a move of the human's calls, if any.
+std::optional<DecisionKind> HumanCallOf(const Move& m) {
+    if (m.kind == MoveKind::kShow && m.v[0] == kHumanSeat) return DecisionKind::kShowCards;
+    if (m.kind == MoveKind::kTrump && m.v[0] == kHumanSeat) return DecisionKind::kTrump;
+    if (m.kind == MoveKind::kDeclare && m.v[1] == 0) return DecisionKind::kDeclaration;
+    return std::nullopt;
+}
+
+// What the record says the human called, in the review's words.
+std::string RecordedCall(DecisionKind kind, const Move& m) {
+    ChoiceValue c;
+    c.card = m.v[1];
+    c.second = m.v[2];
+    c.suit = m.v[1];
+    c.answer = kind == DecisionKind::kLead ? (m.v[0] == kHumanSeat ? 1 : 0) : m.v[2];
+    return ChoiceText(kind, c);
+}
+
+TEST(Review, EveryCallOfTheHumanIsReviewedAsTheRecordMadeIt) {
+    const ReviewSettings settings{16, kMistakeThreshold};
+    std::map<DecisionKind, int> seen;
+    for (const auto& game : test::PlayAndKeep(4, 7000, 2, {HumanPolicy::kRules})) {
+        const auto review = ReviewGame(game.moves, settings);
+        ASSERT_TRUE(review);
+        std::map<int, const DecisionReview*> byMove;
+        for (const DecisionReview& d : review->decisions) byMove[d.move] = &d;
+        for (int i = 0; i < static_cast<int>(game.moves.moves.size()); ++i) {
+            const Move& m = game.moves.moves[size_t(i)];
+            const auto kind = HumanCallOf(m);
+            const auto it = byMove.find(i);
+            // A lead question is a call when it was asked: its decision stands at the leader.
+            if (!kind && (it == byMove.end() || it->second->kind != DecisionKind::kLead)) continue;
+            SCOPED_TRACE(MoveText(m));
+            ASSERT_NE(it, byMove.end()) << "the human's call is not reviewed";
+            const DecisionReview& d = *it->second;
+            if (kind) {
+                EXPECT_EQ(d.kind, *kind);
+            }
+            EXPECT_EQ(m.kind == MoveKind::kLeader, d.kind == DecisionKind::kLead);
+            ASSERT_GE(d.choices.size(), 2u);
+            EXPECT_EQ(ChoiceText(d.kind, d.choices[size_t(d.chosen)]), RecordedCall(d.kind, m));
+            EXPECT_GE(d.lossKnown, 0);
+            EXPECT_GE(d.lossSeen, 0);
+            ++seen[d.kind];
+        }
+        const auto back = DecodeReview(EncodeReview(*review));
+        ASSERT_TRUE(back);
+        EXPECT_EQ(*back, *review);
+    }
+    EXPECT_GT(seen[DecisionKind::kShowCards], 0);
+    EXPECT_GT(seen[DecisionKind::kTrump], 0);
+    EXPECT_GT(seen[DecisionKind::kLead], 0);
 }
 
 TEST(Review, ProgressIsToldAndCanStopTheReview) {

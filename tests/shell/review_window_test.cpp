@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "match_runner.h"
 #include "shell/play_reason.h"
@@ -34,6 +35,10 @@ GameMoves FirstGame(int start, ComputerLevel computers = ComputerLevel::kRules) 
     return recorder.Moves();
 }
 
+bool IsHumansShowOrTrump(const Move& m) {
+    return (m.kind == MoveKind::kShow || m.kind == MoveKind::kTrump) && m.v[0] == kHumanSeat;
+}
+
 void Press(QWidget& w, int key) {
     QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
     QCoreApplication::sendEvent(&w, &event);
@@ -42,10 +47,11 @@ void Press(QWidget& w, int key) {
 TEST(ReviewWindow, StepsThroughTheGameAndShowsTheChoicesOnceReviewed) {
     const GameMoves moves = FirstGame(5151);
     ASSERT_TRUE(moves.Complete());
-    int plays = 0, battles = 0;
+    int plays = 0, battles = 0, calls = 0;
     for (const Move& m : moves.moves) {
         plays += m.kind == MoveKind::kPlay;
         battles += m.kind == MoveKind::kLeader;
+        calls += IsHumansShowOrTrump(m) || (m.kind == MoveKind::kDeclare && m.v[1] == 0);
     }
     std::string kept;
     int stored = 0;
@@ -57,7 +63,7 @@ TEST(ReviewWindow, StepsThroughTheGameAndShowsTheChoicesOnceReviewed) {
     const ReviewSettings settings{16, kMistakeThreshold};
     {
         CReviewWindow window(moves, cache, nullptr, settings);
-        EXPECT_EQ(window.Frames(), plays + battles);
+        EXPECT_EQ(window.Frames(), plays + battles + calls);
         EXPECT_TRUE(window.findChild<QProgressBar*>("reviewProgress")->isVisibleTo(&window));
         window.WaitForReview();
         ASSERT_TRUE(window.Reviewed());
@@ -98,6 +104,38 @@ TEST(ReviewWindow, StepsThroughTheGameAndShowsTheChoicesOnceReviewed) {
     EXPECT_FALSE(again.findChild<QProgressBar*>("reviewProgress")->isVisibleTo(&again));
     again.WaitForReview();
     EXPECT_EQ(stored, 1);
+}
+
+TEST(ReviewWindow, TheHumansCallsHaveTheirFramesAndTheirChoices) {
+    GameMoves moves;
+    int showOrTrump = 0;
+    for (int start = 5000; start < 5200 && showOrTrump == 0; start += 7) {
+        moves = FirstGame(start);
+        showOrTrump =
+            int(std::count_if(moves.moves.begin(), moves.moves.end(), IsHumansShowOrTrump));
+    }
+    ASSERT_GT(showOrTrump, 0) << "no first game in which the human shows cards or names trump";
+    CReviewWindow window(moves, {}, nullptr, {16, kMistakeThreshold});
+    window.WaitForReview();
+    ASSERT_TRUE(window.Reviewed());
+    int calls = 0;
+    for (const DecisionReview& d : window.Review()->decisions)
+        calls += d.kind != DecisionKind::kCard;
+    const auto* choices = window.findChild<QTableWidget*>("reviewChoices");
+    const auto* caption = window.findChild<QLabel*>("reviewCaption");
+    int callFrames = 0, named = 0;
+    for (int f = 0; f < window.Frames(); ++f) {
+        window.ShowFrame(f);
+        if (choices->rowCount() == 0 || choices->horizontalHeaderItem(0)->text() != "選べた答え")
+            continue;
+        ++callFrames;
+        int marked = 0;
+        for (int r = 0; r < choices->rowCount(); ++r) marked += choices->item(r, 0)->font().bold();
+        EXPECT_EQ(marked, 1) << "frame " << f;
+        named += caption->text().contains("見せ札に") || caption->text().contains("切り札を");
+    }
+    EXPECT_EQ(callFrames, calls);
+    EXPECT_EQ(named, showOrTrump);
 }
 
 TEST(ReviewWindow, ACancelledReviewLeavesTheGameToStepThrough) {

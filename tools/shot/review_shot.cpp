@@ -1,4 +1,5 @@
-// quintrick-review-shot <folder> [ja|en]: the review window at a play marked as a mistake, the
+// quintrick-review-shot <folder> [ja|en]: the review window at a play marked as a mistake, at the
+// human's call that lost the most (its show cards, trump, lead or declaration), the
 // same window while its review is being made (the progress bar) at a computer's card with the
 // reason it was chosen, and the records window's last fifty with the review action, as PNG files
 // named with the language.
@@ -69,15 +70,33 @@ int main(int argc, char** argv) {
     bool ok = !games.empty();
     const QString suffix = u'-' + language + QStringLiteral(".png");
 
-    // The game with the most mistakes, shown at its worst play.
+    // The game with the most mistakes, shown at its worst play; the call that lost the most.
     std::optional<GameReview> worst;
     std::size_t worstGame = 0;
+    const DecisionReview* call = nullptr;
+    std::size_t callGame = 0;
+    std::vector<std::optional<GameReview>> reviews;
+    for (std::size_t i = 0; i < games.size(); ++i) reviews.push_back(ReviewGame(games[i], {}));
     for (std::size_t i = 0; i < games.size(); ++i) {
-        auto review = ReviewGame(games[i], {});
-        if (review && (!worst || review->mistakes > worst->mistakes)) {
-            worst = std::move(review);
+        const auto& review = reviews[i];
+        if (!review) continue;
+        if (!worst || review->mistakes > worst->mistakes) {
+            worst = review;
             worstGame = i;
         }
+        for (const DecisionReview& d : review->decisions) {
+            if (d.kind != DecisionKind::kCard && d.choices.size() > 1 &&
+                (!call || d.lossKnown > call->lossKnown)) {
+                call = &d;
+                callGame = i;
+            }
+        }
+    }
+    if (call) {
+        std::string kept = EncodeReview(*reviews[callGame]);
+        CReviewWindow window(games[callGame], {[&kept] { return kept; }, {}});
+        window.ShowFrame(window.FrameOfMove(call->move));
+        ok &= Save(window, folder + QStringLiteral("/review-call") + suffix);
     }
     if (worst) {
         std::string kept = EncodeReview(*worst);

@@ -141,7 +141,7 @@ int ReviewAll(const std::vector<KeptGame>& games, int samples, std::ostream& out
             err << "quintrick-sim: " << game.name << ": " << why << '\n';
             return 1;
         }
-        out << game.name << ": " << review->decisions.size() << " plays, " << review->mistakes
+        out << game.name << ": " << review->decisions.size() << " decisions, " << review->mistakes
             << " mistakes, lost " << review->lossKnown << " (all cards seen " << review->lossSeen
             << ")\n";
         losses.push_back(review->lossKnown);
