@@ -20,6 +20,7 @@
 #include <iostream>
 #include <random>
 #include <set>
+#include <sstream>
 
 #include "engine/card_places.h"
 #include "engine/saved_match.h"
@@ -106,7 +107,9 @@ class Soak {
             if (!CardsInPlace()) return false;
             if (!SavesAndReadsBack()) return false;
             if (m_dropFailed) {
-                ADD_FAILURE() << "a card released over the field was not played\n" << gs().Dump();
+                ADD_FAILURE() << "a card released over the field was not played: "
+                              << m_dropWhy.str() << '\n'
+                              << gs().Dump();
                 return false;
             }
             if (m_firstGame > 1 && gs().m_phase != 0 && gs().m_game == 1) {
@@ -135,9 +138,12 @@ class Soak {
     GameState& gs() { return view().Gs(); }
     int Pick(int n) { return n <= 0 ? 0 : int(m_rng() % unsigned(n)); }
 
+    // A point of the view over the base point (bx, by) of the table, which lies in the view's
+    // centred 4:3 area.
     QPoint Screen(int bx, int by) {
         const Scales& s = view().Table().m_scales;
-        return QPoint(int(std::ceil((bx + 0.5) * s.sx)), int(std::ceil((by + 0.5) * s.sy)));
+        return view().TableArea().topLeft() +
+               QPoint(int(std::ceil((bx + 0.5) * s.sx)), int(std::ceil((by + 0.5) * s.sy)));
     }
     QPoint In(const Rect& r) {
         if (r.IsEmpty()) return Screen(Pick(kBaseWidth), Pick(kBaseHeight));
@@ -228,14 +234,22 @@ class Soak {
                 const Rect f = table.FieldRect();
                 const Rect zone{f.left - f.Width() / 4, f.top - f.Height() / 4,
                                 f.right + f.Width() / 4, f.bottom + f.Height() / 4};
-                const bool intoZone =
-                    zone.Contains(s.BaseX(at.x()), s.BaseY(at.y())) && gs().m_showScore == 0;
+                const QPoint inTable = at - view().TableArea().topLeft();
+                const bool intoZone = zone.Contains(s.BaseX(inTable.x()), s.BaseY(inTable.y())) &&
+                                      gs().m_showScore == 0;
+                const bool mayPlay = view().Engine().HumanMayPlay();
                 QTest::mouseRelease(&view(), Qt::LeftButton, {}, at);
                 // A held card released over the field is played (or shown), whatever the hand.
-                if (held != kNoCard && intoZone) {
-                    m_dropFailed =
-                        m_dropFailed || (gs().m_field[kHumanSeat] != held &&
-                                         gs().m_showCard[0] != held && gs().m_showCard[1] != held);
+                if (held != kNoCard && intoZone && !m_dropFailed &&
+                    gs().m_field[kHumanSeat] != held && gs().m_showCard[0] != held &&
+                    gs().m_showCard[1] != held) {
+                    m_dropFailed = true;
+                    m_dropWhy << "card " << held << " released at " << s.BaseX(inTable.x()) << ','
+                              << s.BaseY(inTable.y()) << " (field " << f.left << ',' << f.top << '-'
+                              << f.right << ',' << f.bottom << "), the human "
+                              << (mayPlay ? "might" : "might not")
+                              << " play, held after: " << gs().m_dragging << ", paused "
+                              << view().Paused();
                 }
                 break;
             }
@@ -276,6 +290,7 @@ class Soak {
     std::mt19937 m_rng;
     int m_firstGame = 1;
     bool m_dropFailed = false;
+    std::ostringstream m_dropWhy;
     RandomDialogs m_dialogs;
     std::unique_ptr<CMainFrame> m_frame;
 };
