@@ -29,13 +29,11 @@ std::string_view PolicyName(HumanPolicy policy) {
 
 MatchRunner::MatchRunner(int character, int startSeconds, int matches, const RunnerOptions& options)
     : m_host(startSeconds),
-      m_players(m_gs, m_host),
-      m_log(m_gs),
-      m_strong(m_gs, m_players, m_log, options.samples, options.seed * 2 + 1),
+      m_session(m_host, {options.samples, options.seed * 2 + 1}),
       m_options(options),
       m_humanSearch(m_gs, m_players, m_log, options.samples, options.seed * 2 + 2),
-      m_random(options.seed * 2 + 3),
-      m_engine(m_gs, m_settings, m_host, Computers()) {
+      m_random(options.seed * 2 + 3) {
+    m_session.m_levelPlayers.SetStrong(options.computers == ComputerLevel::kStrong);
     m_host.m_matchesWanted = matches;
     m_host.m_character = character;
     m_host.m_fixedDeals = options.fixedDeals;
@@ -49,11 +47,6 @@ MatchRunner::MatchRunner(int character, int startSeconds, int matches, const Run
         m_host.m_answer = [this](int stringId) { return AnswerQuestion(stringId); };
         m_host.m_suitAnswer = [this](std::string_view prompt) { return ChooseSuit(prompt); };
     }
-}
-
-IComputerPlayers& MatchRunner::Computers() {
-    if (m_options.computers == ComputerLevel::kStrong) return m_strong;
-    return m_players;
 }
 
 void MatchRunner::Start() {

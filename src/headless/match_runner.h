@@ -11,6 +11,7 @@
 #include "engine/saved_match.h"
 #include "engine/setting_copies.h"
 #include "players/fuda_dashi.h"
+#include "players/game_session.h"
 #include "players/play_log.h"
 #include "players/sample_search.h"
 #include "players/sampling_player.h"
@@ -88,15 +89,16 @@ class MatchRunner {
     // Told of every choice the human seat's policy makes (not for the default policy).
     std::function<void(const HumanChoice&)> m_onHumanChoice;
 
-    GameState m_gs;
-    SettingCopies m_settings;
     ScriptedHost m_host;
-    CFudaDashi m_players;
-    CPlayLog m_log;
-    CSamplingPlayer m_strong;
+    // The game, wired as the window wires it; its parts go by the runner's names.
+    CGameSession m_session;
+    GameState& m_gs = m_session.m_gs;
+    SettingCopies& m_settings = m_session.m_set;
+    CFudaDashi& m_players = m_session.m_players;
+    CPlayLog& m_log = m_session.m_playLog;
+    CSamplingPlayer& m_strong = m_session.m_strong;
 
   private:
-    IComputerPlayers& Computers();
     int PolicyCard(int& suit, const SearchResult*& search);
     int AnswerQuestion(int stringId);
     int ChooseSuit(std::string_view prompt);
@@ -112,7 +114,7 @@ class MatchRunner {
     std::array<CardId, 2> m_showPlan{kNoCard, kNoCard};
 
   public:
-    CEngine m_engine;
+    CEngine& m_engine = m_session.m_engine;
 
   private:
     int m_tricks = 0;

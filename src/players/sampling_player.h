@@ -14,9 +14,11 @@ namespace quintrick {
 
 class CSamplingPlayer : public IComputerPlayers {
   public:
+    // The seed of the player's own generator in the game.
+    static constexpr std::uint64_t kSeed = 0x5157494E54524943ull;
     // `rules` makes the calls; `log` must see the match's events.
     CSamplingPlayer(GameState& gs, CFudaDashi& rules, const CPlayLog& log,
-                    int samples = kDefaultSamples, std::uint64_t seed = 0x5157494E54524943ull);
+                    int samples = kDefaultSamples, std::uint64_t seed = kSeed);
 
     CardChoice ChooseFollowCard() override;
     CardChoice ChooseLeadCard() override;

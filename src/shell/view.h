@@ -20,10 +20,7 @@
 #include "game_result.h"
 #include "interaction/human_input.h"
 #include "message_box.h"
-#include "players/fuda_dashi.h"
-#include "players/level_players.h"
-#include "players/play_log.h"
-#include "players/sampling_player.h"
+#include "players/game_session.h"
 #include "profile.h"
 #include "records/game_records.h"
 #include "records/record_keeper.h"
@@ -281,14 +278,16 @@ class CT40913View : public QWidget, public IHost, private IInputHost {
     CProfile m_profile;
     CSavedMatchFile m_savedMatch;
     bool m_toldSaveFailed = false;  // the player was told that the match cannot be saved
-    GameState m_gs;
-    SettingCopies m_set;
+    // The game itself, Qt-free; the view is its host. Its parts go by their names in the view.
+    CGameSession m_session;
+    GameState& m_gs = m_session.m_gs;
+    SettingCopies& m_set = m_session.m_set;
+    CFudaDashi& m_players = m_session.m_players;
+    CPlayLog& m_playLog = m_session.m_playLog;
+    CSamplingPlayer& m_strong = m_session.m_strong;
+    CLevelPlayers& m_levelPlayers = m_session.m_levelPlayers;
+    CEngine& m_engine = m_session.m_engine;
     CSoundPlayer m_sound;
-    CFudaDashi m_players;
-    CPlayLog m_playLog;
-    CSamplingPlayer m_strong;
-    CLevelPlayers m_levelPlayers;
-    CEngine m_engine;
     CTable m_table;
     CHumanInput m_input;
     CHandPublisher m_publisher;
