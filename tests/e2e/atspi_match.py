@@ -98,6 +98,8 @@ class Match:
         target = playable[0]
         name = hand[target]["name"]
         self.mark(target, len(hand))
+        if self.marked() != target:
+            return True  # the tree has not caught up with the mark yet: look again
         key("Return")
         # The card must leave the hand (or a box open, which asks first).
         end = time.monotonic() + 5
@@ -109,7 +111,11 @@ class Match:
                 return True
             if dialogs(self.app):
                 return True  # answered next round; the card is played after it
-        self.lost_plays.append(name)
+        # Still in the hand after Return on it while it was marked and playable: lost, unless
+        # the tree says it may no longer be played (the turn had passed meanwhile).
+        now = self.table.hand()
+        if any(c["name"] == name and c["playable"] and c["marked"] for c in now):
+            self.lost_plays.append(name)
         return True
 
     def run(self, minutes=40):
