@@ -51,6 +51,10 @@ inline constexpr IntEntry kTsuyosa{"Settei", "Tsuyosa", 0};
 inline constexpr IntEntry kResultPanel{"Settei", "ResultPanel", 1};
 // The language of the user interface: "ja" or "en"; empty follows the desktop.
 inline constexpr StringEntry kLanguage{"Settei", "Language", ""};
+// The volume of effects and voices, 0-100 %.
+inline constexpr IntEntry kVolume{"Settei", "Volume", 100};
+// The announcements of the table (a card played, a trick won ...) also as a text line: 1 on.
+inline constexpr IntEntry kJimaku{"Settei", "Jimaku", 0};
 
 // "Last": the last-used view state.
 inline constexpr IntEntry kKakudo{"Last", "Kakudo", 21};
@@ -84,11 +88,12 @@ inline constexpr StringEntry kCunName{"Cun", "Name", ""};
 inline constexpr IntEntry kCunningView{"Cun", "CunningView", 0};
 
 // Every fixed int entry, in table order ("Gamen" with its frame-creation default).
-inline constexpr std::array<IntEntry, 27> kAllIntEntries{{
+inline constexpr std::array<IntEntry, 29> kAllIntEntries{{
     kSpeed,     kOpenMode, kKoukaon,      kRuleRem,      kDspRem,       kNokoriDsp,   kDspInfo,
     kAutoStart, kEntryNo,  kGamenAtFrame, kKakudo,       kBackSet,      kCardWaku,    kMapX,
     kMapY,      kMapWidth, kMapHeight,    kMapZoomed,    kKunitoriInit, kCunNow,      kCunningView,
-    kGamen,     kTsuyosa,  kWindowWidth,  kWindowHeight, kWindowState,  kResultPanel,
+    kGamen,     kTsuyosa,  kWindowWidth,  kWindowHeight, kWindowState,  kResultPanel, kVolume,
+    kJimaku,
 }};
 
 }  // namespace entries

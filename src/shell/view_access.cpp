@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 
-#include "access_settings.h"
+#include "engine/settings_table.h"
 #include "key_reference.h"
 #include "shell/extras/command_ids.h"
 #include "view.h"

@@ -11,7 +11,6 @@
 #include "engine/settings_table.h"
 #include "engine/trick_rules.h"
 #include "scripted_dialogs.h"
-#include "shell/access_settings.h"
 #include "shell/extras/command_ids.h"
 #include "shell/key_reference.h"
 #include "shell/main_frame.h"
