@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "art_texts.h"
+#include "paint_util.h"
 
 namespace quintrick::art {
 
@@ -19,7 +20,12 @@ inline const QColor kCornerColor(34, 104, 60);
 
 // The card sheet: joker, the fifty faces and the two back scenes in their cells.
 QImage PaintCardSheet();
-void PaintCardFace(QPainter& p, int id);
+void PaintCardFace(QPainter& p, int id, Deck deck = Deck::kTwoColour);
+// The sheet's first two rows (clubs, then diamonds) in the four-colour deck: the game lays their
+// faces over the sheet's when the player asks for four colours. The joker's and the back's cells
+// stay empty.
+inline constexpr int kFourColourRows = 2;
+QImage PaintFourColourRows();
 void PaintJoker(QPainter& p);
 
 // The two built-in card backs, each a full 151 x 215 cell.

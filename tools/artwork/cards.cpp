@@ -21,7 +21,7 @@ void CardBody(QPainter& p) {
 }
 
 // Rank above a small pip in the top-left corner, and the same turned round bottom-right.
-void CornerIndex(QPainter& p, int suit, const QString& rank) {
+void CornerIndex(QPainter& p, int suit, const QString& rank, Deck deck) {
     for (int turn = 0; turn < 2; ++turn) {
         p.save();
         if (turn == 1) {
@@ -30,7 +30,7 @@ void CornerIndex(QPainter& p, int suit, const QString& rank) {
         }
         QFont font = IndexFont(26);
         p.setFont(font);
-        p.setPen(SuitColor(suit));
+        p.setPen(SuitColor(suit, deck));
         const QRectF box(1, 2, 32, 28);
         if (rank.size() > 1) {
             // "10" is squeezed to keep the column narrow.
@@ -42,7 +42,7 @@ void CornerIndex(QPainter& p, int suit, const QString& rank) {
         } else {
             p.drawText(box, Qt::AlignCenter, rank);
         }
-        DrawPip(p, suit, 17, 42, 17);
+        DrawPip(p, suit, 17, 42, 17, false, deck);
         p.restore();
     }
 }
@@ -83,14 +83,14 @@ std::vector<Pip> PipLayout(int count) {
     }
 }
 
-void NumberCard(QPainter& p, int suit, int count) {
+void NumberCard(QPainter& p, int suit, int count, Deck deck) {
     const double size = count >= 9 ? 25 : 27;
     for (const Pip& pip : PipLayout(count)) {
-        DrawPip(p, suit, pip.x, pip.y, size, pip.y > kCy + 1);
+        DrawPip(p, suit, pip.x, pip.y, size, pip.y > kCy + 1, deck);
     }
 }
 
-void AceCard(QPainter& p, int suit) {
+void AceCard(QPainter& p, int suit, Deck deck) {
     if (suit == 3) {
         // The ace of spades carries an ornament ring.
         p.setPen(QPen(QColor(22, 22, 30), 1.2));
@@ -114,12 +114,12 @@ void AceCard(QPainter& p, int suit) {
         DrawPip(p, suit, kCx, kCy, 76);
         return;
     }
-    QColor ring = SuitColor(suit);
+    QColor ring = SuitColor(suit, deck);
     ring.setAlpha(60);
     p.setPen(QPen(ring, 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QPointF(kCx, kCy), 44, 44);
-    DrawPip(p, suit, kCx, kCy, 66);
+    DrawPip(p, suit, kCx, kCy, 66, false, deck);
     // A soft highlight gives the big pip some depth.
     p.save();
     p.setClipPath(QTransform::fromTranslate(kCx, kCy).map(SuitPath(suit, 66)));
@@ -158,7 +158,7 @@ QColor HairOf(int suit) {
 }
 
 // The upper half of a court figure; the lower half is the same turned round.
-void CourtHalf(QPainter& p, int suit, int slot) {
+void CourtHalf(QPainter& p, int suit, int slot, Deck deck) {
     const CourtStyle st = StyleOf(slot);
     const QColor ink(40, 30, 30);
     const QColor skin(248, 218, 186);
@@ -189,8 +189,8 @@ void CourtHalf(QPainter& p, int suit, int slot) {
     band.closeSubpath();
     p.setBrush(QColor(250, 240, 214));
     p.drawPath(band);
-    DrawPip(p, suit, kCx, 88, 10);
-    DrawPip(p, suit, kCx, 101, 8);
+    DrawPip(p, suit, kCx, 88, 10, false, deck);
+    DrawPip(p, suit, kCx, 101, 8, false, deck);
     // Gold trim and collar.
     p.setPen(QPen(st.trim, 2.2));
     p.drawLine(QPointF(66, 76), QPointF(63, 108));
@@ -343,13 +343,13 @@ void CourtHalf(QPainter& p, int suit, int slot) {
     }
 }
 
-void CourtCard(QPainter& p, int suit, int slot) {
+void CourtCard(QPainter& p, int suit, int slot, Deck deck) {
     const QRectF frame(33.5, 19.5, 84, 176);
     const CourtStyle st = StyleOf(slot);
     QLinearGradient ground(frame.topLeft(), frame.bottomRight());
     ground.setColorAt(0, QColor(255, 250, 234));
     ground.setColorAt(1, QColor(246, 236, 210));
-    p.setPen(QPen(SuitColor(suit), 1.5));
+    p.setPen(QPen(SuitColor(suit, deck), 1.5));
     p.setBrush(ground);
     p.drawRoundedRect(frame, 4, 4);
     for (int half = 0; half < 2; ++half) {
@@ -360,33 +360,33 @@ void CourtCard(QPainter& p, int suit, int slot) {
         }
         p.setClipRect(
             QRectF(frame.left() + 1, frame.top() + 1, frame.width() - 2, kCy - frame.top() - 1));
-        CourtHalf(p, suit, slot);
+        CourtHalf(p, suit, slot, deck);
         p.setClipping(false);
-        DrawPip(p, suit, 42, 29, 12);
+        DrawPip(p, suit, 42, 29, 12, false, deck);
         p.restore();
     }
     p.setPen(QPen(st.trim, 1.4));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(frame.adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
-    p.setPen(QPen(SuitColor(suit), 1.2));
+    p.setPen(QPen(SuitColor(suit, deck), 1.2));
     p.drawLine(QPointF(frame.left() + 3, kCy), QPointF(frame.right() - 3, kCy));
 }
 
 }  // namespace
 
-void PaintCardFace(QPainter& p, int id) {
+void PaintCardFace(QPainter& p, int id, Deck deck) {
     const int suit = id / 13;
     const int slot = id % 13;
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     CardBody(p);
     if (slot == 12)
-        AceCard(p, suit);
+        AceCard(p, suit, deck);
     else if (slot >= 9)
-        CourtCard(p, suit, slot);
+        CourtCard(p, suit, slot, deck);
     else
-        NumberCard(p, suit, slot + 2);
-    CornerIndex(p, suit, QString::fromLatin1(kRanks[slot]));
+        NumberCard(p, suit, slot + 2, deck);
+    CornerIndex(p, suit, QString::fromLatin1(kRanks[slot]), deck);
 }
 
 QImage PaintCardSheet() {
@@ -407,6 +407,21 @@ QImage PaintCardSheet() {
         p.restore();
     }
     return sheet;
+}
+
+QImage PaintFourColourRows() {
+    QImage rows(kCardWidth * kSheetColumns, kCardHeight * kFourColourRows, QImage::Format_RGB32);
+    rows.fill(kCornerColor);
+    QPainter p(&rows);
+    for (int id = 0; id < kSheetColumns * kFourColourRows; ++id) {
+        if (id == 0 || id == 13) continue;  // the joker and a back: the same in either deck
+        p.save();
+        p.translate(kCardWidth * (id % kSheetColumns), kCardHeight * (id / kSheetColumns));
+        p.setClipRect(QRect(0, 0, kCardWidth, kCardHeight));
+        PaintCardFace(p, id, Deck::kFourColour);
+        p.restore();
+    }
+    return rows;
 }
 
 }  // namespace quintrick::art

@@ -1,5 +1,6 @@
-// quintrick-artwork: draws the card data file, the table images, the cursors and the contact
-// sheet. Usage: quintrick-artwork <source root>; files go to resources/ and docs/ below it.
+// quintrick-artwork: draws the card data file, the four-colour deck's rows, the table images,
+// the cursors and the contact sheet. Usage: quintrick-artwork <source root>; files go to resources/
+// and docs/ below it.
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -29,29 +30,38 @@ bool WritePng(const QImage& image, const QString& path) {
     return true;
 }
 
-// The card data file: the sheet as a JPEG whose first four bytes are not the JPEG marker; the
-// game restores them before decoding.
-bool WriteCardData(const QImage& sheet, const QString& path) {
+QByteArray EncodeJpeg(const QImage& image) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpg");
     writer.setQuality(95);
     writer.setOptimizedWrite(true);
-    if (!writer.write(sheet)) {
-        std::fprintf(stderr, "cannot encode the card sheet: %s\n",
+    if (!writer.write(image)) {
+        std::fprintf(stderr, "cannot encode a card picture: %s\n",
                      qPrintable(writer.errorString()));
-        return false;
+        return {};
     }
-    bytes.replace(0, 4, QByteArray("QTRK", 4));
+    return bytes;
+}
+
+bool WriteBytes(const QByteArray& bytes, const QImage& image, const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+    if (bytes.isEmpty() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
-    std::printf("wrote %s (%dx%d, %lld bytes)\n", qPrintable(path), sheet.width(), sheet.height(),
+    std::printf("wrote %s (%dx%d, %lld bytes)\n", qPrintable(path), image.width(), image.height(),
                 static_cast<long long>(bytes.size()));
     return true;
+}
+
+// The card data file: the sheet as a JPEG whose first four bytes are not the JPEG marker; the
+// game restores them before decoding.
+bool WriteCardData(const QImage& sheet, const QString& path) {
+    QByteArray bytes = EncodeJpeg(sheet);
+    if (bytes.size() > 4) bytes.replace(0, 4, QByteArray("QTRK", 4));
+    return WriteBytes(bytes, sheet, path);
 }
 
 }  // namespace
@@ -64,13 +74,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir root(QString::fromLocal8Bit(argv[1]));
-    for (const char* sub : {"resources/bmp", "resources/cur", "resources/icons", "docs"}) {
+    for (const char* sub :
+         {"resources/bmp", "resources/cards", "resources/cur", "resources/icons", "docs"}) {
         root.mkpath(sub);
     }
 
     bool ok = true;
     const QImage sheet = PaintCardSheet();
     ok &= WriteCardData(sheet, root.filePath("resources/QuintrickSys.dll"));
+    // The four-colour deck's clubs and diamonds, encoded as the sheet is.
+    const QImage fourColour = PaintFourColourRows();
+    ok &= WriteBytes(EncodeJpeg(fourColour), fourColour,
+                     root.filePath("resources/cards/four_colour.jpg"));
     const std::vector<NamedImage> images = PaintTableImages(ArtLanguage::Japanese);
     for (const NamedImage& image : images) {
         ok &= WritePng(image.image,

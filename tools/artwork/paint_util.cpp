@@ -7,7 +7,9 @@
 
 namespace quintrick::art {
 
-QColor SuitColor(int suit) {
+QColor SuitColor(int suit, Deck deck) {
+    if (deck == Deck::kFourColour && suit == 0) return QColor(10, 140, 110);
+    if (deck == Deck::kFourColour && suit == 1) return QColor(20, 60, 200);
     return IsRedSuit(suit) ? QColor(204, 18, 36) : QColor(22, 22, 30);
 }
 
@@ -113,12 +115,12 @@ QPainterPath SuitPath(int suit, double size) {
     return QTransform::fromScale(size, size).map(unit);
 }
 
-void DrawPip(QPainter& p, int suit, double cx, double cy, double size, bool flipped) {
+void DrawPip(QPainter& p, int suit, double cx, double cy, double size, bool flipped, Deck deck) {
     p.save();
     p.translate(cx, cy);
     if (flipped) p.rotate(180);
     p.setPen(Qt::NoPen);
-    p.setBrush(SuitColor(suit));
+    p.setBrush(SuitColor(suit, deck));
     p.drawPath(SuitPath(suit, size));
     p.restore();
 }

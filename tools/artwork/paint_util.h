@@ -16,13 +16,18 @@ namespace quintrick::art {
 inline bool IsRedSuit(int suit) {
     return suit == 1 || suit == 2;
 }
-QColor SuitColor(int suit);
+// The deck's inks: red and black, or with clubs sea green and diamonds blue. The four stay
+// apart also for viewers with deuteranopia or protanopia, and each is dark enough to read on
+// the white card.
+enum class Deck { kTwoColour, kFourColour };
+QColor SuitColor(int suit, Deck deck = Deck::kTwoColour);
 
 // A suit symbol of about `size` pixels high, centred on the origin, pointing up.
 QPainterPath SuitPath(int suit, double size);
 
 // Draws the suit symbol centred at (cx, cy); upside down when `flipped`.
-void DrawPip(QPainter& p, int suit, double cx, double cy, double size, bool flipped = false);
+void DrawPip(QPainter& p, int suit, double cx, double cy, double size, bool flipped = false,
+             Deck deck = Deck::kTwoColour);
 
 // The first installed family of a preferred list of Japanese gothic fonts.
 QFont JapaneseFont(int pixelSize, bool bold = true);
