@@ -55,6 +55,8 @@ inline constexpr StringEntry kLanguage{"Settei", "Language", ""};
 inline constexpr IntEntry kVolume{"Settei", "Volume", 100};
 // The announcements of the table (a card played, a trick won ...) also as a text line: 1 on.
 inline constexpr IntEntry kJimaku{"Settei", "Jimaku", 0};
+// The four-colour deck (clubs and diamonds in their own inks): 1 on.
+inline constexpr IntEntry kYonshoku{"Settei", "Yonshoku", 0};
 
 // "Last": the last-used view state.
 inline constexpr IntEntry kKakudo{"Last", "Kakudo", 21};
@@ -88,12 +90,12 @@ inline constexpr StringEntry kCunName{"Cun", "Name", ""};
 inline constexpr IntEntry kCunningView{"Cun", "CunningView", 0};
 
 // Every fixed int entry, in table order ("Gamen" with its frame-creation default).
-inline constexpr std::array<IntEntry, 29> kAllIntEntries{{
-    kSpeed,     kOpenMode, kKoukaon,      kRuleRem,      kDspRem,       kNokoriDsp,   kDspInfo,
-    kAutoStart, kEntryNo,  kGamenAtFrame, kKakudo,       kBackSet,      kCardWaku,    kMapX,
-    kMapY,      kMapWidth, kMapHeight,    kMapZoomed,    kKunitoriInit, kCunNow,      kCunningView,
-    kGamen,     kTsuyosa,  kWindowWidth,  kWindowHeight, kWindowState,  kResultPanel, kVolume,
-    kJimaku,
+inline constexpr std::array<IntEntry, 30> kAllIntEntries{{
+    kSpeed,        kOpenMode,    kKoukaon,     kRuleRem,      kDspRem,    kNokoriDsp,
+    kDspInfo,      kAutoStart,   kEntryNo,     kGamenAtFrame, kKakudo,    kBackSet,
+    kCardWaku,     kMapX,        kMapY,        kMapWidth,     kMapHeight, kMapZoomed,
+    kKunitoriInit, kCunNow,      kCunningView, kGamen,        kTsuyosa,   kWindowWidth,
+    kWindowHeight, kWindowState, kResultPanel, kVolume,       kJimaku,    kYonshoku,
 }};
 
 }  // namespace entries

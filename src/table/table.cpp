@@ -9,6 +9,7 @@
 #include "engine/roster.h"
 #include "engine/settings_table.h"
 #include "engine/strings.h"
+#include "four_colour.h"
 #include "layout.h"
 
 namespace quintrick {
@@ -64,6 +65,24 @@ bool CTable::SetPixelScale(double k) {
     return MakeScaledSurfaces();
 }
 
+bool CTable::LoadCardSheet(const QString& folder) {
+    m_twoColourSuits = QImage();
+    if (!quintrick::LoadCardSheet(m_s, folder)) return false;
+    if (Read(m_profile, entries::kYonshoku) == 1) SetFourColourDeck(true);
+    return true;
+}
+
+bool CTable::SetFourColourDeck(bool on) {
+    if (on == FourColourDeck() || m_s.m_cardSheet.isNull()) return true;
+    if (on) {
+        m_twoColourSuits = CoverWithFourColourSuits(m_s.m_cardSheet);
+        return !m_twoColourSuits.isNull();
+    }
+    UncoverTwoColourSuits(m_s.m_cardSheet, m_twoColourSuits);
+    m_twoColourSuits = QImage();
+    return true;
+}
+
 bool CTable::ReadCardData(const QString& folder) {
     m_cardData = quintrick::ReadCardData(folder);
     return !m_cardData.isEmpty();
@@ -72,12 +91,14 @@ bool CTable::ReadCardData(const QString& folder) {
 bool CTable::CompleteSurfaces() {
     if (m_surfacesComplete) return true;
     if (!BuildRemainingSurfaces(m_s, m_messages)) return false;
+    m_twoColourSuits = QImage();
     const bool decoded = DecodeCardSheet(m_s, m_cardData);
     m_cardData = QByteArray();
     if (!decoded) {
         m_messages.ShowMessage(kMsgReadFailed, std::string(kCardDataFile) + "\n", kStyleError);
         return false;
     }
+    if (Read(m_profile, entries::kYonshoku) == 1) SetFourColourDeck(true);
     m_surfacesComplete = true;
     return true;
 }

@@ -33,8 +33,11 @@ class CTable {
     // Start-up: the surfaces, the card sheet (from `folder`, by default the executable's) and
     // the card backs (from the cache unless `rebuild`).
     bool BuildSurfaces() { return quintrick::BuildSurfaces(m_s, m_messages); }
-    void ReleaseSurfaces() { quintrick::ReleaseSurfaces(m_s); }
-    bool LoadCardSheet(const QString& folder = {}) { return quintrick::LoadCardSheet(m_s, folder); }
+    void ReleaseSurfaces() {
+        quintrick::ReleaseSurfaces(m_s);
+        m_twoColourSuits = QImage();
+    }
+    bool LoadCardSheet(const QString& folder = {});
     // `flicker` is called ten times while the hand strip is composed (the F1 button's flicker).
     bool PrepareCardBacks(bool rebuild, std::function<void()> flicker = {});
     // The start-up in steps, so that the empty table is on the screen sooner: what it needs;
@@ -45,6 +48,12 @@ class CTable {
     bool BuildFirstSurfaces();
     bool ReadCardData(const QString& folder = {});
     bool CompleteSurfaces();
+
+    // The four-colour deck (clubs and diamonds in their own inks) on or off: the card sheet
+    // changes at once, the next RedrawTable shows it. A sheet loaded or decoded later follows
+    // the profile's setting. False when the four-colour faces cannot be read (nothing changes).
+    bool SetFourColourDeck(bool on);
+    bool FourColourDeck() const { return !m_twoColourSuits.isNull(); }
 
     // The scale the table is composed at: pixels of the back buffer per base unit (1: the base
     // 1200 x 900). A new scale makes the back buffer and the table surface anew at their new
@@ -206,7 +215,8 @@ class CTable {
     IMessageBox& m_messages;
     double m_kakudo = kDefaultAngle;
     SurfaceInputs m_surfaceInputs;
-    QByteArray m_cardData;  // the card data file between the two halves of the start-up
+    QByteArray m_cardData;    // the card data file between the two halves of the start-up
+    QImage m_twoColourSuits;  // the sheet's own clubs and diamonds under the four-colour ones
     bool m_surfacesComplete = false;
     ProjectedTable m_projected;
     ScaledArt m_art;

@@ -49,7 +49,7 @@ TEST(ProfileTable, EveryEntryHasItsDefault) {
         {"Kunitori", "INIT", 0},   {"Cun", "Now", 0},          {"Cun", "CunningView", 0},
         {"Settei", "Gamen", 640},  {"Settei", "Tsuyosa", 0},   {"Last", "Width", 0},
         {"Last", "Height", 0},     {"Last", "WindowState", 0}, {"Settei", "ResultPanel", 1},
-        {"Settei", "Volume", 100}, {"Settei", "Jimaku", 0},
+        {"Settei", "Volume", 100}, {"Settei", "Jimaku", 0},    {"Settei", "Yonshoku", 0},
     };
     ASSERT_EQ(std::size(expected), entries::kAllIntEntries.size());
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) << "run through ctest";

@@ -5,7 +5,6 @@
 // at the base scale and composed at twice the pixels.
 #include <gtest/gtest.h>
 
-#include <QFileInfo>
 #include <QImage>
 #include <algorithm>
 #include <array>
@@ -14,44 +13,19 @@
 #include <utility>
 #include <vector>
 
-#include "memory_profile.h"
-#include "recording_box.h"
-#include "table/card_backs.h"
+#include "colour_vision.h"
+#include "composed_table.h"
 #include "table/group_sign.h"
-#include "table/table.h"
 
 namespace quintrick {
 namespace {
 
-using Matrix = std::array<std::array<double, 3>, 3>;
-
-constexpr Matrix kNormal{{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-constexpr Matrix kDeuteranopia{{{0.367322, 0.860646, -0.227968},
-                                {0.280085, 0.672501, 0.047413},
-                                {-0.011820, 0.042940, 0.968881}}};
-constexpr Matrix kProtanopia{{{0.152286, 1.052583, -0.204868},
-                              {0.114503, 0.786281, 0.099216},
-                              {-0.003882, -0.048116, 1.051998}}};
-
-double Linear(int channel) {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-// The relative luminance of a pixel as the simulated viewer sees it.
-double SeenLuminance(QRgb pixel, const Matrix& m) {
-    const double in[3] = {Linear(qRed(pixel)), Linear(qGreen(pixel)), Linear(qBlue(pixel))};
-    double out[3];
-    for (int row = 0; row < 3; ++row) {
-        out[row] = std::clamp(m[row][0] * in[0] + m[row][1] * in[1] + m[row][2] * in[2], 0.0, 1.0);
-    }
-    return 0.2126 * out[0] + 0.7152 * out[1] + 0.0722 * out[2];
-}
-
-// The contrast ratio of two luminances (1 .. 21).
-double ContrastRatio(double a, double b) {
-    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
-}
+using test::ContrastRatio;
+using test::kDeuteranopia;
+using test::kNormal;
+using test::kProtanopia;
+using test::Matrix;
+using test::SeenLuminance;
 
 // What a viewer sees of one sign: its pixels that read as white, and its darkest and lightest.
 struct SeenSign {
@@ -87,33 +61,9 @@ double PlateLuminance(const QImage& table, const QRect& plate, const Matrix& m) 
     return sum / (x1 - x0 + 1);
 }
 
-class GroupSigns : public ::testing::Test {
+class GroupSigns : public ::testing::Test, protected test::ComposedTable {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(table.BuildSurfaces());
-        const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
-        ASSERT_TRUE(table.LoadCardSheet(folder)) << "the card data file beside the test";
-        CardBackContext ctx{table.m_s, profile, messages, {}};
-        ASSERT_TRUE(PrepareCardBacks(ctx, true));
-        gs.ResetAtInitialUpdate();
-        gs.m_notReady = 0;
-        gs.m_phase = 1;
-        gs.m_game = 1;
-        gs.m_battle = 1;
-        gs.m_trump = 0;
-        const char* names[kSeats] = {"大鴉", "百舌", "喜鵲", "蒼鷺", "紅隼"};
-        for (int player = 0; player < kSeats; ++player) gs.m_playerName[player] = names[player];
-        gs.m_seatPlayer = {0, 1, 2, 3, 4};
-        for (int seat = 0; seat < kSeats; ++seat) {
-            gs.m_handCount[seat] = kHandSize;
-            for (int i = 0; i < kHandSize; ++i) gs.m_hand[seat][i] = CardId(seat + 5 * i);
-        }
-        gs.m_field.fill(kNoCard);
-        gs.m_turn = 2;
-        gs.m_leader = 2;
-        gs.m_pictureTaker.fill(-1);
-        table.SetKakudo(21);
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(PrepareTable()); }
 
     // The sign's pixels on a seat's plate in the composed table at scale `k`.
     QRect PlatePixels(int seat, double k) const {
@@ -123,12 +73,6 @@ class GroupSigns : public ::testing::Test {
     QRect SignPixels(int seat, double k) const {
         return GroupSignBox(QRectF(PlatePixels(seat, k))).toAlignedRect();
     }
-
-    GameState gs;
-    SettingCopies settings;
-    MemoryProfile profile;
-    test::RecordingBox messages;
-    CTable table{gs, settings, profile, messages};
 };
 
 TEST_F(GroupSigns, DifferInShapeAndStandOutForColourBlindViewers) {
