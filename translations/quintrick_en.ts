@@ -1763,6 +1763,11 @@ Nothing is lost: the records are written as soon as it is free.</translation>
         <comment>30497</comment>
         <translation>Review (V)</translation>
     </message>
+    <message>
+        <source>4色のトランプ(&amp;C)</source>
+        <comment>30500</comment>
+        <translation>&amp;Four-colour deck</translation>
+    </message>
 </context>
 <context>
     <name>SuitDialog</name>

@@ -405,6 +405,7 @@ constexpr Entry kTable[] = {
     {30495, QT_TRANSLATE_NOOP3("StringTable", "選べる手が一つだけで読むまでもない", "30495")},
     {30496, QT_TRANSLATE_NOOP3("StringTable", "つじつまの合う配りが見つからず最初の札", "30496")},
     {30497, QT_TRANSLATE_NOOP3("StringTable", "振り返り (V)", "30497")},
+    {30500, QT_TRANSLATE_NOOP3("StringTable", "4色のトランプ(&C)", "30500")},
 };
 
 static_assert(std::is_sorted(std::begin(kTable), std::end(kTable),

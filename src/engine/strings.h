@@ -160,6 +160,8 @@ enum StringId : int {
     kTipGroupUnrelated = 30441,
     // The result panel's button that opens the review of the game just finished.
     kResReview = 30497,
+    // The settings menu's switch of the four-colour deck.
+    kFourColourDeck = 30500,
 };
 
 // The text of a string-table entry; empty when there is no such entry.

@@ -245,6 +245,7 @@ class CT40913View : public QWidget, public IHost, private IInputHost {
     // and shown on the text line when that is on.
     void Say(const QString& text);
     void ShowJimaku(const QString& text);
+    void FourColourCommand();
     void AddLanguageItems(QMenu& menu);
     void AddPeekItems(QMenu& menu);
     QAction* AddItem(QMenu& menu, int command, const QString& label) const;

@@ -6,8 +6,11 @@
 #include <QMenu>
 
 #include "engine/settings_table.h"
+#include "engine/strings.h"
 #include "key_reference.h"
 #include "shell/extras/command_ids.h"
+#include "table/four_colour.h"
+#include "text/ui_text.h"
 #include "view.h"
 
 namespace quintrick {
@@ -40,6 +43,9 @@ void CT40913View::AddAccessItems(QMenu& menu) {
     QAction* jimaku = AddItem(menu, kCmdJimaku, tr("実況を文字でも表示(&W)"));
     jimaku->setCheckable(true);
     jimaku->setChecked(Read(m_profile, entries::kJimaku) == 1);
+    QAction* fourColour = AddItem(menu, kCmdFourColour, UiText(kFourColourDeck));
+    fourColour->setCheckable(true);
+    fourColour->setChecked(Read(m_profile, entries::kYonshoku) == 1);
 }
 
 bool CT40913View::AccessCommand(int id) {
@@ -63,6 +69,9 @@ bool CT40913View::AccessCommand(int id) {
             Write(m_profile, entries::kJimaku, Read(m_profile, entries::kJimaku) == 1 ? 0 : 1);
             ShowJimaku(m_words.Announcement());
             return true;
+        case kCmdFourColour:
+            FourColourCommand();
+            return true;
         case kCmdKeyReference:
             if (!m_keyReference) m_keyReference = new CKeyReference(this);
             if (m_keyReference->Toggle()) m_words.Announce(this, m_keyReference->accessibleName());
@@ -81,6 +90,16 @@ void CT40913View::SetVolume(int percent) {
     Write(m_profile, entries::kVolume, m_sound.Volume());
     //: Said when the volume changes: %1 the new volume in per cent.
     Say(tr("音量 %1 %").arg(m_sound.Volume()));
+}
+
+void CT40913View::FourColourCommand() {
+    const bool on = Read(m_profile, entries::kYonshoku) != 1;
+    if (!m_table.SetFourColourDeck(on)) {
+        ShowMessage(kMsgReadFailed, std::string(kFourColourPath) + "\n", kStyleError);
+        return;
+    }
+    Write(m_profile, entries::kYonshoku, on ? 1 : 0);
+    RedrawTable();
 }
 
 void CT40913View::MuteCommand() {

@@ -1,14 +1,18 @@
 // The table for screen readers on the real view: the accessible tree (hand, field, status,
 // announcement) follows the game. (The events that tell a screen reader of each change leave Qt
-// only through a platform's accessibility bridge: the AT-SPI test in tests/e2e checks them.)
+// only through a platform's accessibility bridge: the AT-SPI test in tests/e2e checks them.) And
+// the four-colour deck's switch in the settings menu.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QTest>
+#include <optional>
 
 #include "engine/settings_table.h"
+#include "engine/strings.h"
 #include "engine/trick_rules.h"
 #include "scripted_dialogs.h"
 #include "shell/extras/command_ids.h"
@@ -212,6 +216,34 @@ TEST_F(ViewAccessible, TheAnnouncementsAsATextLine) {
     EXPECT_TRUE(line->text().startsWith(QStringLiteral("あなたが")));
     view().OnCommand(kCmdJimaku);
     EXPECT_FALSE(line->isVisible());
+}
+
+TEST_F(ViewAccessible, TheFourColourDeckIsASettingThatRedrawsTheTableAtOnce) {
+    ASSERT_TRUE(UntilHumansTurn());
+    // The settings menu's check item: there, and as the profile has it.
+    const auto item = [this]() -> std::optional<bool> {
+        const std::unique_ptr<QMenu> menu = view().BuildPopupMenu(1);
+        for (const QAction* action : menu->actions()) {
+            if (action->text() == UiText(kFourColourDeck)) return action->isChecked();
+        }
+        return std::nullopt;
+    };
+    EXPECT_EQ(item(), std::optional(false));
+    gs().m_hand[kHumanSeat][0] = MakeCard(0, 5);  // a club in sight
+    view().RedrawTable();
+    const QImage before = view().Table().m_s.m_backBuffer.copy();
+
+    view().OnCommand(kCmdFourColour);
+    EXPECT_EQ(Read(view().ProfileStore(), entries::kYonshoku), 1);
+    EXPECT_TRUE(view().Table().FourColourDeck());
+    EXPECT_EQ(item(), std::optional(true));
+    EXPECT_NE(view().Table().m_s.m_backBuffer, before) << "redrawn at once";
+
+    view().OnCommand(kCmdFourColour);
+    EXPECT_EQ(Read(view().ProfileStore(), entries::kYonshoku), 0);
+    EXPECT_FALSE(view().Table().FourColourDeck());
+    EXPECT_EQ(item(), std::optional(false));
+    EXPECT_EQ(view().Table().m_s.m_backBuffer, before);
 }
 
 }  // namespace

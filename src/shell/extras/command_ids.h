@@ -46,6 +46,8 @@ enum CommandId : int {
     kCmdVolumeDown = 32875,
     kCmdVolumeUp = 32876,
     kCmdJimaku = 32877,
+    // The four-colour deck on / off.
+    kCmdFourColour = 32890,
     // The keys ? (the key reference) and I (the state of the game said).
     kCmdKeyReference = 32878,
     kCmdSayState = 32879,

@@ -12,6 +12,7 @@
 #include "engine/settings_table.h"
 #include "shell/extras/peek_exchange.h"
 #include "shell/profile.h"
+#include "table/four_colour.h"
 #include "table/layout.h"
 #include "table/surfaces.h"
 #include "text/ui_text.h"
@@ -112,7 +113,9 @@ int RunPeekProcess(QApplication& app, const std::function<void(CPeekWindow&)>& s
     CProfile profile;
     CSurfaces sheet;
     // Without the card sheet the window stays white; the exchange works the same.
-    LoadCardSheet(sheet);
+    if (LoadCardSheet(sheet) && Read(profile, entries::kYonshoku) == 1) {
+        CoverWithFourColourSuits(sheet.m_cardSheet);
+    }
     CPeekWindow window(profile, sheet.m_cardSheet);
     window.m_onClosed = [&app] { app.quit(); };
     if (const std::optional<PeekOwner> owner =
