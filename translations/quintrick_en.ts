@@ -1768,6 +1768,61 @@ Nothing is lost: the records are written as soon as it is free.</translation>
         <comment>30500</comment>
         <translation>&amp;Four-colour deck</translation>
     </message>
+    <message>
+        <source>ヒント: 見せ札は %1</source>
+        <comment>30520</comment>
+        <translation>Hint: show %1</translation>
+    </message>
+    <message>
+        <source>ヒント: 切り札は %1</source>
+        <comment>30521</comment>
+        <translation>Hint: name %1 as trump</translation>
+    </message>
+    <message>
+        <source>ヒント: 請求するスートは %1</source>
+        <comment>30522</comment>
+        <translation>Hint: call %1</translation>
+    </message>
+    <message>
+        <source>ヒント: %1</source>
+        <comment>30523</comment>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>ヒント: %1</source>
+        <comment>30524</comment>
+        <translation>Hint: %1</translation>
+    </message>
+    <message>
+        <source>%1と%2</source>
+        <comment>30525</comment>
+        <translation>%1 and %2</translation>
+    </message>
+    <message>
+        <source>自分から出す</source>
+        <comment>30526</comment>
+        <translation>lead yourself</translation>
+    </message>
+    <message>
+        <source>先に出さない</source>
+        <comment>30527</comment>
+        <translation>let the other lead</translation>
+    </message>
+    <message>
+        <source>宣言する</source>
+        <comment>30528</comment>
+        <translation>declare</translation>
+    </message>
+    <message>
+        <source>宣言しない</source>
+        <comment>30529</comment>
+        <translation>do not declare</translation>
+    </message>
+    <message>
+        <source>%1: 勝つ見込み %2%、平均 %3 点</source>
+        <comment>30530</comment>
+        <translation>%1: wins %2% of the time, %3 points on average</translation>
+    </message>
 </context>
 <context>
     <name>SuitDialog</name>

@@ -406,6 +406,17 @@ constexpr Entry kTable[] = {
     {30496, QT_TRANSLATE_NOOP3("StringTable", "つじつまの合う配りが見つからず最初の札", "30496")},
     {30497, QT_TRANSLATE_NOOP3("StringTable", "振り返り (V)", "30497")},
     {30500, QT_TRANSLATE_NOOP3("StringTable", "4色のトランプ(&C)", "30500")},
+    {30520, QT_TRANSLATE_NOOP3("StringTable", "ヒント: 見せ札は %1", "30520")},
+    {30521, QT_TRANSLATE_NOOP3("StringTable", "ヒント: 切り札は %1", "30521")},
+    {30522, QT_TRANSLATE_NOOP3("StringTable", "ヒント: 請求するスートは %1", "30522")},
+    {30523, QT_TRANSLATE_NOOP3("StringTable", "ヒント: %1", "30523")},
+    {30524, QT_TRANSLATE_NOOP3("StringTable", "ヒント: %1", "30524")},
+    {30525, QT_TRANSLATE_NOOP3("StringTable", "%1と%2", "30525")},
+    {30526, QT_TRANSLATE_NOOP3("StringTable", "自分から出す", "30526")},
+    {30527, QT_TRANSLATE_NOOP3("StringTable", "先に出さない", "30527")},
+    {30528, QT_TRANSLATE_NOOP3("StringTable", "宣言する", "30528")},
+    {30529, QT_TRANSLATE_NOOP3("StringTable", "宣言しない", "30529")},
+    {30530, QT_TRANSLATE_NOOP3("StringTable", "%1: 勝つ見込み %2%、平均 %3 点", "30530")},
 };
 
 static_assert(std::is_sorted(std::begin(kTable), std::end(kTable),

@@ -162,6 +162,18 @@ enum StringId : int {
     kResReview = 30497,
     // The settings menu's switch of the four-colour deck.
     kFourColourDeck = 30500,
+    // The hint for the calls: the choice, each choice's share of worlds won and average points.
+    kHintShowCards = 30520,
+    kHintTrump = 30521,
+    kHintJokerSuit = 30522,
+    kHintLead = 30523,
+    kHintDeclare = 30524,
+    kHintCardPair = 30525,
+    kHintLeadYes = 30526,
+    kHintLeadNo = 30527,
+    kHintDeclareYes = 30528,
+    kHintDeclareNo = 30529,
+    kHintChoiceWhy = 30530,
 };
 
 // The text of a string-table entry; empty when there is no such entry.

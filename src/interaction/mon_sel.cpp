@@ -153,6 +153,29 @@ bool CMonSel::ChooseByKey(int key) {
     }
 }
 
+void CMonSel::ShowHint(const QString& text) {
+    if (!m_hintLabel) {
+        m_hintLabel = new QLabel(this);
+        m_hintLabel->setObjectName(QStringLiteral("hintText"));
+        m_hintLabel->setWordWrap(true);
+    }
+    const QRect base = Dlu(0, 0, 162, 76);
+    const int margin = 6 * kDlu;
+    m_hintLabel->setText(text);
+    const int width = base.width() - 2 * margin;
+    const int height = m_hintLabel->heightForWidth(width);
+    m_hintLabel->setGeometry(margin, base.height(), width, height);
+    m_hintLabel->show();
+    // The dialog grows upwards: what it was placed clear of below stays in sight.
+    const int grown = base.height() + height + margin - this->height();
+    setFixedSize(base.width(), base.height() + height + margin);
+    if (isVisible() && grown > 0) move(pos() - QPoint(0, std::min(grown, pos().y())));
+}
+
+QString CMonSel::HintText() const {
+    return m_hintLabel ? m_hintLabel->text() : QString();
+}
+
 void CMonSel::keyPressEvent(QKeyEvent* event) {
     if (!ChooseByKey(event->key())) QDialog::keyPressEvent(event);
 }

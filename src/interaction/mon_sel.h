@@ -27,6 +27,9 @@ class CMonSel : public QDialog {
     // dialog without a modal loop).
     void OnInitDialog();
     int exec() override;
+    // A hint under the suits, the dialog growing to hold it.
+    void ShowHint(const QString& text);
+    QString HintText() const;
 
   protected:
     // Left / Up and Right / Down step through the suits, 1-4 choose one; the chosen suit's
@@ -42,6 +45,7 @@ class CMonSel : public QDialog {
     std::function<void()> m_clickSound;
     QLabel* m_promptLabel = nullptr;
     QLabel* m_tailLabel = nullptr;
+    QLabel* m_hintLabel = nullptr;
     // A prompt word wider than its place (the English ones) pushes the rest of the line right.
     void FitPrompt();
     std::array<QAbstractButton*, 4> m_suitButtons{};

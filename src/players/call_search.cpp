@@ -23,9 +23,8 @@ bool InHand(const GameState& gs, int seat, CardId card) {
 }
 
 // The state as the search reads it: a show card that is out of its seat's hand (the human's while
-// it puts them out and until the trump is named) is back in it, and so is a joker held out of the
-// hand for its call.
-GameState CallState(const GameState& gs, int seat) {
+// it puts them out and until the trump is named) is back in it.
+GameState CallState(const GameState& gs) {
     GameState state = gs;
     const int partner = gs.m_showPartner;
     for (int i = 0; i < gs.m_showCount && i < 2; ++i) {
@@ -38,11 +37,22 @@ GameState CallState(const GameState& gs, int seat) {
         std::sort(state.m_hand[partner].begin(),
                   state.m_hand[partner].begin() + state.m_handCount[partner]);
     }
-    if (gs.m_pickedCard == kJoker && !InHand(state, seat, kJoker) && gs.m_cardPlayed[kJoker] == 0 &&
+    state.m_pickedCard = kNoCard;
+    return state;
+}
+
+// The state while `seat` names the suit of the joker it leads: the joker, already out of the
+// hand on its way to the field (one card fewer than the seats still to play this trick), back
+// in it.
+GameState JokerCallState(const GameState& gs, int seat) {
+    GameState state = CallState(gs);
+    const bool onItsWay =
+        gs.m_pickedCard == kJoker || state.m_handCount[seat] < state.m_handCount[NextSeat(seat)];
+    if (onItsWay && seat == gs.m_leader && gs.m_field[seat] == kNoCard &&
+        !InHand(state, seat, kJoker) && gs.m_cardPlayed[kJoker] == 0 &&
         state.m_handCount[seat] < kHandSize) {
         state.InsertIntoHand(seat, 0, kJoker);
     }
-    state.m_pickedCard = kNoCard;
     return state;
 }
 
@@ -208,7 +218,7 @@ std::uint64_t PositionSeed(const GameState& gs, int seat) {
 CallResult SearchShowCards(const GameState& gs, const CPlayLog& log, int samples,
                            std::uint64_t seed, CallWorlds worlds, std::array<CardId, 2> alsoPair) {
     const int seat = gs.m_showPartner;
-    const GameState state = CallState(gs, seat);
+    const GameState state = CallState(gs);
     std::vector<CallOption> options = ShowOptions(gs, state, seat);
     const bool listed = std::any_of(options.begin(), options.end(),
                                     [&](const CallOption& o) { return o.cards == alsoPair; });
@@ -230,7 +240,7 @@ CallResult SearchShowCards(const GameState& gs, const CPlayLog& log, int samples
 CallResult SearchTrump(const GameState& gs, const CPlayLog& log, int samples, std::uint64_t seed,
                        CallWorlds worlds) {
     const int seat = gs.m_trumpPartner;
-    return Evaluate(CallKind::kTrump, CallState(gs, seat), log, seat, SuitOptions(), samples, seed,
+    return Evaluate(CallKind::kTrump, CallState(gs), log, seat, SuitOptions(), samples, seed,
                     worlds, [seat](GameState& world, const CallOption& option) {
                         return PlayBattleFrom(world, seat, option.answer);
                     });
@@ -238,7 +248,7 @@ CallResult SearchTrump(const GameState& gs, const CPlayLog& log, int samples, st
 
 CallResult SearchJokerSuit(const GameState& gs, const CPlayLog& log, int seat, int samples,
                            std::uint64_t seed) {
-    const GameState state = CallState(gs, seat);
+    const GameState state = JokerCallState(gs, seat);
     std::vector<CallOption> options;
     if (InHand(state, seat, kJoker) && IsLegalPlay(state, seat, kJoker) == Rule::kNone) {
         options = SuitOptions();
@@ -253,8 +263,8 @@ CallResult SearchJokerSuit(const GameState& gs, const CPlayLog& log, int seat, i
 CallResult SearchLead(const GameState& gs, const CPlayLog& log, int samples, std::uint64_t seed,
                       CallWorlds worlds) {
     const int other = LeaderWhenHumanDeclines(gs);
-    return Evaluate(CallKind::kLead, CallState(gs, kHumanSeat), log, kHumanSeat, YesNoOptions(1),
-                    samples, seed, worlds, [other](GameState& world, const CallOption& option) {
+    return Evaluate(CallKind::kLead, CallState(gs), log, kHumanSeat, YesNoOptions(1), samples, seed,
+                    worlds, [other](GameState& world, const CallOption& option) {
                         const int leader = option.answer == 1 ? kHumanSeat : other;
                         return PlayBattleFrom(world, leader, world.m_trump);
                     });
@@ -267,8 +277,8 @@ CallResult SearchDeclaration(const GameState& gs, const CPlayLog& log, int winne
     const int declaration =
         verdict.judgement == Judgement::kRelatedSweep ? kSixteen : kReverseSixteen;
     // Not declaring is the characters' more frequent answer: it stands on a tie.
-    return Evaluate(CallKind::kDeclaration, CallState(gs, winner), log, winner, YesNoOptions(0),
-                    samples, seed, worlds, [&](GameState& world, const CallOption& option) {
+    return Evaluate(CallKind::kDeclaration, CallState(gs), log, winner, YesNoOptions(0), samples,
+                    seed, worlds, [&](GameState& world, const CallOption& option) {
                         if (option.answer == 0) return ScoreOf(verdict, world.m_battle);
                         world.m_declaration = declaration;
                         NextTrick(world, winner, sums);

@@ -19,7 +19,7 @@ QString Text(int id) {
 }  // namespace
 
 CHintSearch::CHintSearch(Answer onAnswer, QObject* parent)
-    : QObject(parent), m_onAnswer(std::move(onAnswer)), m_rng(0x48494E54ull) {}
+    : QObject(parent), m_onAnswer(std::move(onAnswer)) {}
 
 CHintSearch::~CHintSearch() {
     // A search still running works on its own copies and its result is thrown away.
@@ -27,22 +27,53 @@ CHintSearch::~CHintSearch() {
 }
 
 void CHintSearch::Ask(const GameState& gs, const CPlayLog& log, int samples) {
+    // The log's copy still names the live state, but the search reads only what it recorded.
+    Start(gs, [state = gs, facts = log, samples] {
+        HintAnswer answer;
+        answer.card =
+            SearchCard(state, facts, kHumanSeat, samples, PositionSeed(state, kHumanSeat));
+        return answer;
+    });
+}
+
+void CHintSearch::AskCall(CallKind kind, const GameState& gs, const CPlayLog& log, int samples) {
+    Start(gs, [kind, state = gs, facts = log, samples] {
+        HintAnswer answer;
+        answer.call = true;
+        const std::uint64_t seed = PositionSeed(state, kHumanSeat);
+        switch (kind) {
+            case CallKind::kShowCards:
+                answer.decision = SearchShowCards(state, facts, samples, seed);
+                break;
+            case CallKind::kTrump:
+                answer.decision = SearchTrump(state, facts, samples, seed);
+                break;
+            case CallKind::kJokerSuit:
+                answer.decision = SearchJokerSuit(state, facts, kHumanSeat, samples, seed);
+                break;
+            case CallKind::kLead:
+                answer.decision = SearchLead(state, facts, samples, seed);
+                break;
+            case CallKind::kDeclaration:
+                answer.decision = SearchDeclaration(state, facts, kHumanSeat, samples, seed);
+                break;
+        }
+        return answer;
+    });
+}
+
+void CHintSearch::Start(const GameState& gs, std::function<HintAnswer()> search) {
     Forget();
     m_asked = std::make_unique<GameState>(gs);
     m_open = true;
     const unsigned question = ++m_question;
-    const std::uint64_t seed = m_rng.Next();
-    // The log's copy still names the live state, but the search reads only what it recorded.
-    auto search = [state = gs, facts = log, samples, seed] {
-        return SearchCard(state, facts, kHumanSeat, samples, seed);
-    };
-    m_watcher = new QFutureWatcher<SearchResult>(this);
-    connect(m_watcher, &QFutureWatcher<SearchResult>::finished, this, [this, question] {
+    m_watcher = new QFutureWatcher<HintAnswer>(this);
+    connect(m_watcher, &QFutureWatcher<HintAnswer>::finished, this, [this, question] {
         if (question != m_question || !m_open) return;
-        const SearchResult result = m_watcher->result();
+        const HintAnswer answer = m_watcher->result();
         const std::unique_ptr<GameState> asked = std::move(m_asked);
         Forget();
-        m_onAnswer(*asked, result);
+        m_onAnswer(*asked, answer);
     });
     m_watcher->setFuture(QtConcurrent::run(std::move(search)));
 }
@@ -68,6 +99,60 @@ QString HintText(const GameState& gs, const SearchResult& result) {
     if (result.worlds == 0) return Text(kHintPlain).arg(name);
     const int percent = int(std::lround(result.best.winShare * 100.0));
     return Text(kHintTip).arg(name, QString::number(percent));
+}
+
+namespace {
+
+int Percent(double share) {
+    return int(std::lround(share * 100.0));
+}
+
+// What a choice of a call is called.
+QString ChoiceName(CallKind kind, const CallOption& option) {
+    switch (kind) {
+        case CallKind::kShowCards:
+            return Text(kHintCardPair)
+                .arg(UiCardName(option.cards[0]), UiCardName(option.cards[1]));
+        case CallKind::kTrump:
+        case CallKind::kJokerSuit:
+            return UiSuitName(option.answer);
+        case CallKind::kLead:
+            return Text(option.answer == 1 ? kHintLeadYes : kHintLeadNo);
+        case CallKind::kDeclaration:
+            return Text(option.answer == 1 ? kHintDeclareYes : kHintDeclareNo);
+    }
+    return {};
+}
+
+int CallHeadline(CallKind kind) {
+    switch (kind) {
+        case CallKind::kShowCards:
+            return kHintShowCards;
+        case CallKind::kTrump:
+            return kHintTrump;
+        case CallKind::kJokerSuit:
+            return kHintJokerSuit;
+        case CallKind::kLead:
+            return kHintLead;
+        case CallKind::kDeclaration:
+            return kHintDeclare;
+    }
+    return kHintPlain;
+}
+
+}  // namespace
+
+QString CallHintText(const CallResult& result) {
+    if (result.options.empty()) return {};
+    QStringList lines{Text(CallHeadline(result.kind)).arg(ChoiceName(result.kind, result.best))};
+    if (result.worlds == 0) return lines.front();
+    for (const CallOption& option : result.options) {
+        lines << Text(kHintChoiceWhy)
+                     .arg(ChoiceName(result.kind, option),
+                          QString::number(Percent(option.winShare)),
+                          QString::number(option.points, 'f', 1));
+    }
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace quintrick

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QThread>
 
 #include "conquest/kunitori_dialog.h"
@@ -38,8 +39,32 @@ const Destructive* DestructiveQuestion(int stringId) {
 
 }  // namespace
 
+namespace {
+
+// While `dialog` is open, H asks for the hint and its answer goes to `show`.
+class HintWhileOpen {
+  public:
+    HintWhileOpen(QWidget& dialog, DialogHint* hint, std::function<void(const QString&)> show)
+        : m_hint(hint) {
+        if (!m_hint || !m_hint->ask) return;
+        auto* key = new QShortcut(QKeySequence(Qt::Key_H), &dialog);
+        QObject::connect(key, &QShortcut::activated, &dialog, [ask = m_hint->ask] { ask(); });
+        m_hint->show = std::move(show);
+    }
+    ~HintWhileOpen() {
+        if (m_hint) m_hint->show = nullptr;
+    }
+    HintWhileOpen(const HintWhileOpen&) = delete;
+    HintWhileOpen& operator=(const HintWhileOpen&) = delete;
+
+  private:
+    DialogHint* m_hint;
+};
+
+}  // namespace
+
 int ShowMessageBox(QWidget* owner, int stringId, std::string_view prefix, int style,
-                   std::vector<QRect> keepClear) {
+                   std::vector<QRect> keepClear, DialogHint* hint) {
     const QString entry = UiText(stringId);
     if (entry.isEmpty()) return 0;
     const QString text = QString::fromUtf8(prefix.data(), qsizetype(prefix.size())) + entry;
@@ -54,6 +79,8 @@ int ShowMessageBox(QWidget* owner, int stringId, std::string_view prefix, int st
         box.setDefaultButton(destructive ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
         if (destructive) box.setInformativeText(UiText(destructive->info));
+        const HintWhileOpen hinting(box, destructive ? nullptr : hint,
+                                    [&box](const QString& text) { box.setInformativeText(text); });
         return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
     }
     box.setIcon(style == kStyleError ? QMessageBox::Critical : QMessageBox::Information);
@@ -65,7 +92,7 @@ int ShowMessageBox(QWidget* owner, int stringId, std::string_view prefix, int st
 int CQtDialogs::Message(QWidget* owner, int stringId, std::string_view prefix, int style) {
     std::vector<QRect> keep;
     if (stringId == kMsgContinue && m_areas.continueMatch) keep = m_areas.continueMatch();
-    return ShowMessageBox(owner, stringId, prefix, style, std::move(keep));
+    return ShowMessageBox(owner, stringId, prefix, style, std::move(keep), &m_hint);
 }
 
 int CQtDialogs::ChooseSuit(QWidget* owner, std::string_view prompt) {
@@ -75,6 +102,8 @@ int CQtDialogs::ChooseSuit(QWidget* owner, std::string_view prompt) {
     if (owner && !prompt.empty() && m_areas.trumpChoice) {
         OpenClearOf(dialog, *owner, m_areas.trumpChoice());
     }
+    const HintWhileOpen hinting(dialog, &m_hint,
+                                [&dialog](const QString& text) { dialog.ShowHint(text); });
     dialog.exec();
     return dialog.m_suit;
 }

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QString>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,15 @@ struct GameResult;
 // buttons by style (0x40 information, 0x10 error, 0x24 question). Returns IDOK, IDYES or IDNO,
 // and 0 without showing anything when there is no such entry. With `keepClear` (screen
 // rectangles) and an owner, the box opens inside the owner's window clear of them.
+// H in an open game question or suit dialog asks for a hint; its answer is shown inside the
+// dialog while it is open.
+struct DialogHint {
+    std::function<void()> ask;
+    std::function<void(const QString&)> show;  // set while a dialog that takes a hint is open
+};
+
 int ShowMessageBox(QWidget* owner, int stringId, std::string_view prefix, int style,
-                   std::vector<QRect> keepClear = {});
+                   std::vector<QRect> keepClear = {}, DialogHint* hint = nullptr);
 
 // What two questions are about, in screen coordinates: they open inside the game window and hide
 // none of it.
@@ -56,6 +64,10 @@ class IDialogs {
     // The result panel after a game, until it is closed.
     // True when the player asked to look back on the game just finished (振り返り).
     virtual bool ShowResult(QWidget* /*owner*/, const GameResult& /*result*/) { return false; }
+    // What H asks for in a question or the suit dialog (the view's hint).
+    virtual void SetHintAsker(std::function<void()> /*ask*/) {}
+    // The hint for the question or suit dialog open now.
+    virtual void ShowHint(const QString& /*text*/) {}
 };
 
 // The real windows; `clickSound` is played by the suit dialog's clicks.
@@ -73,10 +85,15 @@ class CQtDialogs final : public IDialogs {
     void OpenAbout(QWidget* owner) override;
     void Pause(int ms) override;
     bool ShowResult(QWidget* owner, const GameResult& result) override;
+    void SetHintAsker(std::function<void()> ask) override { m_hint.ask = std::move(ask); }
+    void ShowHint(const QString& text) override {
+        if (m_hint.show) m_hint.show(text);
+    }
 
   private:
     std::function<void()> m_clickSound;
     QuestionAreas m_areas;
+    DialogHint m_hint;
 };
 
 }  // namespace quintrick

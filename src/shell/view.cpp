@@ -87,8 +87,9 @@ CT40913View::CT40913View(AppFlags flags, IDialogs* dialogs, QWidget* parent)
     m_engine.AddObserver(&m_playLog);
     m_engine.AddObserver(&m_gameResult);
     m_hint = new CHintSearch(
-        [this](const GameState& asked, const SearchResult& result) { ShowHint(asked, result); },
+        [this](const GameState& asked, const HintAnswer& answer) { ShowHint(asked, answer); },
         this);
+    m_dialogs->SetHintAsker([this] { RequestHint(); });
     m_publisher.m_enabled = flags.thumbBar;
     m_engine.AddObserver(&m_publisher);
     // A profile that cannot be saved or was set aside is told once, after whatever is under way.

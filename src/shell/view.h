@@ -20,6 +20,7 @@
 #include "game_result.h"
 #include "interaction/human_input.h"
 #include "message_box.h"
+#include "players/call_search.h"
 #include "players/game_session.h"
 #include "profile.h"
 #include "records/game_records.h"
@@ -40,6 +41,7 @@ namespace quintrick {
 class CTipWindow;
 struct ReviewCache;
 class CHintSearch;
+struct HintAnswer;
 class CKeyReference;
 
 // The flags the application finds at start.
@@ -159,14 +161,18 @@ class CT40913View : public QWidget, public IHost, private IInputHost {
     // The computers' strength (強さ): false 標準, true 強い; stored in the profile at once.
     void SetStrongComputers(bool strong);
     CLevelPlayers& LevelPlayers() { return m_levelPlayers; }
-    // The hint: only while the human may choose a card to play (not while showing cards, not
-    // while holding anything). Asks the search; its answer moves the keyboard mark and shows
-    // the tip, unless the state has changed meanwhile.
+    // The hint: while the human may choose a card to play or a show card (not while holding
+    // anything), and while a question of the game is open (the first lead, a declaration, the
+    // trump, the joker's suit). Asks the search; for a card its answer moves the keyboard mark
+    // and shows the tip, for a question it shows in the question's window, unless the state has
+    // changed meanwhile.
     bool HintAvailable() const;
     bool RequestHint();
     CHintSearch& Hint() { return *m_hint; }
     // The last hint shown (empty when none), for tests.
     QString LastHintText() const { return m_lastHint; }
+    // The search behind the last hint for a call (show cards or a question), for tests.
+    const CallResult& LastHintCall() const { return m_lastCall; }
     // The hint's balloon (null before the first hint); a press or a key takes it down.
     QLabel* HintTip() const { return m_hintTip; }
     void HideHintTip();
@@ -253,7 +259,9 @@ class CT40913View : public QWidget, public IHost, private IInputHost {
     void AutoStartCommand();
     // Stores the chosen language for the next start and says so.
     void LanguageCommand(int id);
-    void ShowHint(const GameState& asked, const SearchResult& result);
+    void ShowHint(const GameState& asked, const HintAnswer& answer);
+    // The tip above the card at `pos` of the human's hand.
+    void ShowHintTip(const QString& text, int pos);
     // Whether the records already hold the finished match that began at `started` (a run killed
     // after recording it, before its saved match was removed).
     bool FinishedMatchRecorded(const std::string& started);
@@ -307,6 +315,9 @@ class CT40913View : public QWidget, public IHost, private IInputHost {
     QTimer* m_hintTipTimer = nullptr;
     static constexpr int kHintTipMs = 6000;
     QString m_lastHint;
+    CallResult m_lastCall;
+    // The question of the game open now, which a hint may answer.
+    std::optional<CallKind> m_question;
     // The states at which the game waited for the human's card in the match in progress, with
     // what the records and the table had seen then.
     struct TakeBackPoint {

@@ -33,18 +33,47 @@ class HumanAnswers {
     bool m_on;
 };
 
+// The question of the game a hint may answer while it is open.
+class OpenQuestion {
+  public:
+    OpenQuestion(std::optional<CallKind>& question, std::optional<CallKind> kind)
+        : m_question(question), m_before(question) {
+        m_question = kind;
+    }
+    ~OpenQuestion() { m_question = m_before; }
+    OpenQuestion(const OpenQuestion&) = delete;
+    OpenQuestion& operator=(const OpenQuestion&) = delete;
+
+  private:
+    std::optional<CallKind>& m_question;
+    std::optional<CallKind> m_before;
+};
+
+std::optional<CallKind> QuestionKind(int stringId) {
+    if (stringId == kMsgAskLead) return CallKind::kLead;
+    if (stringId == kMsgRelatedSweepAsk || stringId == kMsgUnrelatedSweepAsk) {
+        return CallKind::kDeclaration;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int CT40913View::ShowMessage(int stringId, std::string_view prefix, int style) {
     // Only the game's own questions: the quit and new-match questions are about the window.
     const bool game = stringId != kMsgQuitMidway && stringId != kMsgAbandonMatch;
-    const HumanAnswers answering(m_table,
-                                 style == kStyleQuestion && game && m_gs.m_phase != kNoGame);
+    const bool playing = style == kStyleQuestion && game && m_gs.m_phase != kNoGame;
+    const HumanAnswers answering(m_table, playing);
+    const OpenQuestion open(m_question, playing ? QuestionKind(stringId) : std::nullopt);
     return m_dialogs->Message(this, stringId, prefix, style);
 }
 
 int CT40913View::ChooseSuit(std::string_view prompt) {
-    const HumanAnswers answering(m_table, m_gs.m_phase != kNoGame);
+    const bool playing = m_gs.m_phase != kNoGame;
+    const HumanAnswers answering(m_table, playing);
+    const OpenQuestion open(m_question, !playing         ? std::nullopt
+                                        : prompt.empty() ? std::optional(CallKind::kJokerSuit)
+                                                         : std::optional(CallKind::kTrump));
     return m_dialogs->ChooseSuit(this, prompt);
 }
 

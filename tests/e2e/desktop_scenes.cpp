@@ -2,6 +2,9 @@
 // after printing, in screen coordinates, what it must not hide:
 //   desktop-scenes trump     battle 2, the partner's show cards on the table, the human names
 //                            the trump: prints "keep x y w h" for the show cards and the hand
+//   desktop-scenes show      battle 2, the human puts out the show cards for a computer
+//                            partner: prints "hand x y w h", then "ready", and stays until it
+//                            is ended
 //   desktop-scenes continue  the score table on view and the question whether to play on:
 //                            prints "keep x y w h" for the score table
 //   desktop-scenes saved F   the saved match in file F drawn as it was saved, nothing played:
@@ -61,6 +64,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InstallTranslations(app);
     const bool trump = argc > 1 && std::strcmp(argv[1], "trump") == 0;
+    const bool show = argc > 1 && std::strcmp(argv[1], "show") == 0;
     const char* saved = argc > 2 && std::strcmp(argv[1], "saved") == 0 ? argv[2] : nullptr;
     CT40913App theApp;
     if (!theApp.InitInstance(QApplication::arguments())) return 1;
@@ -71,7 +75,7 @@ int main(int argc, char** argv) {
     int steady = 0;
     int waited = 0;
     QRect last;
-    const auto scene = [&frame, trump, saved] {
+    const auto scene = [&frame, trump, show, saved] {
         CT40913View& view = frame.View();
         if (saved) {
             if (!ShowSaved(view, saved)) QApplication::exit(1);
@@ -84,6 +88,18 @@ int main(int argc, char** argv) {
             QApplication::activeModalWidget()->hide();
         }
         gs.m_busy = 1;
+        // A character, so that the match of the scene can be saved.
+        if (gs.m_entryNo < 0) gs.m_entryNo = 0;
+        if (show) {
+            // Battle 1 won by the related group: the human holds the ace, seat 2 the joker.
+            gs.m_battle = 1;
+            gs.m_holder = {0, 0, 1, 0, 2};
+            view.Engine().StartNextBattle();
+            PrintKeep(view, view.Table().HandRect(), "hand");
+            std::printf("ready\n");
+            std::fflush(stdout);
+            return;
+        }
         if (trump) {
             // Battle 1 won by the related group: the human holds the joker, seat 2 the ace.
             gs.m_battle = 1;

@@ -41,10 +41,14 @@ struct ScriptedDialogs : IDialogs {
         if (onMessage) onMessage(stringId);
         return style == kStyleQuestion ? answer : IDOK;
     }
-    int ChooseSuit(QWidget*, std::string_view) override {
+    std::function<void(std::string_view)> onSuit;  // sees each suit dialog while it is open
+    int ChooseSuit(QWidget*, std::string_view prompt) override {
         ++suitDialogs;
+        if (onSuit) onSuit(prompt);
         return suit;
     }
+    std::vector<QString> hints;  // the hints shown in the open question or suit dialog
+    void ShowHint(const QString& text) override { hints.push_back(text); }
     int ChooseCharacter(QWidget*) override {
         ++characterDialogs;
         return character;
