@@ -50,13 +50,14 @@ class CMainFrame : public QMainWindow {
     // The client area that the frame leaves of the preset's outer size.
     QSize ClientSize() const;
 
-    CT40913View* m_view;
     int m_gamen = 640;
     bool m_fitToFrame = false;  // a preset waits for the frame to keep its outer size
     QMargins m_fittedFrame;     // the frame the client size was last fitted to
     Qt::WindowStates m_beforeFullScreen = Qt::WindowNoState;
     QSize m_normalSize;
     QSize m_previousNormalSize;  // the one before it
+    // Made last: making the view a child sends the frame events, which read the members above.
+    CT40913View* m_view;
 };
 
 }  // namespace quintrick
