@@ -286,6 +286,24 @@ CallResult SearchDeclaration(const GameState& gs, const CPlayLog& log, int winne
                     });
 }
 
+CallResult SearchCall(CallKind kind, const GameState& gs, const CPlayLog& log, int seat,
+                      int samples, std::uint64_t seed, CallWorlds worlds,
+                      std::array<CardId, 2> alsoPair) {
+    switch (kind) {
+        case CallKind::kShowCards:
+            return SearchShowCards(gs, log, samples, seed, worlds, alsoPair);
+        case CallKind::kTrump:
+            return SearchTrump(gs, log, samples, seed, worlds);
+        case CallKind::kJokerSuit:
+            return SearchJokerSuit(gs, log, seat, samples, seed);
+        case CallKind::kLead:
+            return SearchLead(gs, log, samples, seed, worlds);
+        case CallKind::kDeclaration:
+            break;
+    }
+    return SearchDeclaration(gs, log, seat, samples, seed, worlds);
+}
+
 int SweepWinner(const GameState& gs) {
     int winner = 0;
     for (int seat = 1; seat < kSeats; ++seat) {

@@ -61,6 +61,12 @@ CallResult SearchLead(const GameState& gs, const CPlayLog& log, int samples, std
 CallResult SearchDeclaration(const GameState& gs, const CPlayLog& log, int winner, int samples,
                              std::uint64_t seed, CallWorlds worlds = CallWorlds::kSampled);
 
+// Any of the calls above by its kind: `seat` is the one that calls (read for the joker's suit and
+// the declaration; the others' seat follows from the state).
+CallResult SearchCall(CallKind kind, const GameState& gs, const CPlayLog& log, int seat,
+                      int samples, std::uint64_t seed, CallWorlds worlds = CallWorlds::kSampled,
+                      std::array<CardId, 2> alsoPair = {kNoCard, kNoCard});
+
 // The seat whose group swept with the trick just resolved in `gs` (the trick's winner).
 int SweepWinner(const GameState& gs);
 

@@ -96,18 +96,13 @@ DecisionReview Review(const Position& p, const GameMoves& moves, const ReviewSet
 
 // The human's call at `p` searched from what it knew, or in the true deal: `made` is the call's
 // move (a pair shown that the search would not pick is tried all the same).
-CallResult SearchCall(const Position& p, const Move& made, int samples, std::uint64_t seed,
-                      CallWorlds worlds) {
-    switch (p.kind) {
-        case DecisionKind::kShowCards:
-            return SearchShowCards(p.gs, p.log, samples, seed, worlds, {made.v[1], made.v[2]});
-        case DecisionKind::kTrump:
-            return SearchTrump(p.gs, p.log, samples, seed, worlds);
-        case DecisionKind::kLead:
-            return SearchLead(p.gs, p.log, samples, seed, worlds);
-        default:
-            return SearchDeclaration(p.gs, p.log, kHumanSeat, samples, seed, worlds);
-    }
+CallResult SearchCallAt(const Position& p, const Move& made, int samples, std::uint64_t seed,
+                        CallWorlds worlds) {
+    CallKind kind = CallKind::kDeclaration;
+    if (p.kind == DecisionKind::kShowCards) kind = CallKind::kShowCards;
+    if (p.kind == DecisionKind::kTrump) kind = CallKind::kTrump;
+    if (p.kind == DecisionKind::kLead) kind = CallKind::kLead;
+    return SearchCall(kind, p.gs, p.log, kHumanSeat, samples, seed, worlds, {made.v[1], made.v[2]});
 }
 
 ChoiceValue CallChoice(DecisionKind kind, const CallOption& option) {
@@ -147,8 +142,8 @@ DecisionReview ReviewCall(const Position& p, const GameMoves& moves,
     d.battle = p.gs.m_battle;
     d.trick = kHandSize + 1 - p.gs.m_handCount[kHumanSeat];
     const CallResult known =
-        SearchCall(p, made, settings.samples, PositionSeed(moves, p.move), CallWorlds::kSampled);
-    const CallResult seen = SearchCall(p, made, 1, 0, CallWorlds::kTrue);
+        SearchCallAt(p, made, settings.samples, PositionSeed(moves, p.move), CallWorlds::kSampled);
+    const CallResult seen = SearchCallAt(p, made, 1, 0, CallWorlds::kTrue);
     for (std::size_t i = 0; i < known.options.size(); ++i) {
         ChoiceValue c = CallChoice(p.kind, known.options[i]);
         c.seen = i < seen.options.size() ? seen.options[i].points : 0;

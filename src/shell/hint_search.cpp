@@ -40,24 +40,8 @@ void CHintSearch::AskCall(CallKind kind, const GameState& gs, const CPlayLog& lo
     Start(gs, [kind, state = gs, facts = log, samples] {
         HintAnswer answer;
         answer.call = true;
-        const std::uint64_t seed = PositionSeed(state, kHumanSeat);
-        switch (kind) {
-            case CallKind::kShowCards:
-                answer.decision = SearchShowCards(state, facts, samples, seed);
-                break;
-            case CallKind::kTrump:
-                answer.decision = SearchTrump(state, facts, samples, seed);
-                break;
-            case CallKind::kJokerSuit:
-                answer.decision = SearchJokerSuit(state, facts, kHumanSeat, samples, seed);
-                break;
-            case CallKind::kLead:
-                answer.decision = SearchLead(state, facts, samples, seed);
-                break;
-            case CallKind::kDeclaration:
-                answer.decision = SearchDeclaration(state, facts, kHumanSeat, samples, seed);
-                break;
-        }
+        answer.decision =
+            SearchCall(kind, state, facts, kHumanSeat, samples, PositionSeed(state, kHumanSeat));
         return answer;
     });
 }
