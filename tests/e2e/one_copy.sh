@@ -24,7 +24,8 @@ PY
 }
 
 start_desktop 1200x900
-fresh_profile $'AutoStart=1\nEntryNo=4\nSpeed=17\nRuleRem=0\nGamen=640'
+# No result panel after each game: a dialog that opens brings the minimised window back.
+fresh_profile $'AutoStart=1\nEntryNo=4\nSpeed=17\nRuleRem=0\nGamen=640\nResultPanel=0'
 "$binary" --lang ja >"$work/first.log" 2>&1 &
 game=$!
 main=$(window '^Quintrick$')
