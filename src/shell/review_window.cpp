@@ -353,10 +353,11 @@ void CReviewWindow::ShowChoices() {
     for (const DecisionReview& each : m_review->decisions) {
         if (each.move == f.move) d = &each;
     }
+    // The first column's heading follows the decision shown (the cards' one where there is none).
+    const bool card = !d || d->kind == DecisionKind::kCard;
+    m_choices->horizontalHeaderItem(0)->setText(card ? Review::tr("出せた札")
+                                                     : Review::tr("選べた答え"));
     if (!d) return;
-    const bool card = d->kind == DecisionKind::kCard;
-    m_choices->setHorizontalHeaderItem(
-        0, new QTableWidgetItem(card ? Review::tr("出せた札") : Review::tr("選べた答え")));
     double best = d->choices.front().known;
     for (const ChoiceValue& c : d->choices) best = std::max(best, c.known);
     m_choices->setRowCount(int(d->choices.size()));
