@@ -143,6 +143,10 @@ bool CMainFrame::SpansTheScreen(QSize client) const {
 void CMainFrame::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange) return;
+    // A preset is fitted to the frame once, while the window is normal: once it has been
+    // maximised, full screen or minimised, a moment of no state on the way between two others
+    // must not shrink it back to the preset.
+    if (windowState() != Qt::WindowNoState) m_fitToFrame = false;
     // Some window systems resize the window to the whole screen before they say it is maximised
     // or full screen: that size was not a normal one. Others say so first, while the window still
     // has its normal size, which stays.
