@@ -236,7 +236,11 @@ void CTable::RedrawTable(bool withSurface) {
             const auto [top, bottom] = ChangedRows(m_surfaceInputs, inputs);
             {
                 QPainter t(&m_s.m_tableSurface);
-                t.setClipRect(ToQRect(Px()(Rect{0, top, kSurfaceWidth, bottom})));
+                // A card scaled to the window's pixels may reach one pixel past the rounded
+                // edges of its rows: those are painted again too.
+                QRect rows = ToQRect(Px()(Rect{0, top, kSurfaceWidth, bottom}));
+                if (Px().k != 1) rows.adjust(0, -1, 0, 1);
+                t.setClipRect(rows);
                 DrawTableSurface(t);
                 DrawCapturedPictures(t);
                 DrawFieldCards(t);
