@@ -22,6 +22,9 @@ bool WaitFor(Done done, int ms = 2000) {
 }
 
 TEST(SessionEnd, ASignalSavesThenEndsOnTheGuiThread) {
+    // A test started in the background by a shell begins with SIGINT ignored, which the game
+    // would rightly keep (the next test): here each signal starts with its usual meaning.
+    for (int signal : {SIGTERM, SIGHUP, SIGINT}) std::signal(signal, SIG_DFL);
     std::vector<std::string> steps;
     {
         CSessionEnd end([&steps] { steps.push_back("save"); },
