@@ -43,8 +43,8 @@ class RedrawRows : public ::testing::TestWithParam<double>, protected test::Comp
             }
         }
         char text[80];
-        std::snprintf(text, sizeof text, "differs in %dx%d at %d,%d", r.width(), r.height(),
-                      r.x(), r.y());
+        std::snprintf(text, sizeof text, "differs in %dx%d at %d,%d", r.width(), r.height(), r.x(),
+                      r.y());
         return text;
     }
 
