@@ -26,6 +26,10 @@ struct DeclarationChoice {
 class IComputerPlayers {
   public:
     virtual ~IComputerPlayers() = default;
+    // Whether the card of the seat to play can be chosen now. A player that thinks elsewhere
+    // (on another thread) says no until it has its answer; the engine asks again at the next
+    // tick, so a long search only delays the card.
+    virtual bool CardReady() { return true; }
     // The decisions of the card play.
     virtual CardChoice ChooseFollowCard() = 0;
     virtual CardChoice ChooseLeadCard() = 0;

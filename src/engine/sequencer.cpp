@@ -127,6 +127,7 @@ void CEngine::TurnStep() {
 }
 
 void CEngine::ComputerPlaysOne() {
+    if (!m_players.CardReady()) return;  // the next tick asks again
     const int seat = m_gs.m_turn;
     const bool leads = seat == m_gs.m_leader;
     CardChoice choice;

@@ -114,6 +114,50 @@ TEST(OnTimer, TheFirstLeadAnnouncesTheRelatedPair) {
     }
 }
 
+// A player that thinks elsewhere: not ready for the first `waits` questions.
+class SlowPlayers : public IComputerPlayers {
+  public:
+    SlowPlayers(IComputerPlayers& rules, int waits) : m_rules(rules), m_waits(waits) {}
+    bool CardReady() override { return m_waits-- <= 0; }
+    CardChoice ChooseFollowCard() override { return m_rules.ChooseFollowCard(); }
+    CardChoice ChooseLeadCard() override { return m_rules.ChooseLeadCard(); }
+    DeclarationChoice WantSixteen() override { return m_rules.WantSixteen(); }
+    DeclarationChoice WantReverseSixteen() override { return m_rules.WantReverseSixteen(); }
+    int OpponentWinningRank() override { return m_rules.OpponentWinningRank(); }
+    std::array<CardId, 2> ChooseShowCards() override { return m_rules.ChooseShowCards(); }
+    int ChooseTrumpAlone() override { return m_rules.ChooseTrumpAlone(); }
+    int ChooseTrumpFromShowCards() override { return m_rules.ChooseTrumpFromShowCards(); }
+
+  private:
+    IComputerPlayers& m_rules;
+    int m_waits;
+};
+
+TEST(OnTimer, ACardNotYetChosenWaitsForALaterTickAndIsAnnouncedOnce) {
+    Table t;
+    t.gs.m_trump = kHearts;
+    t.Related(1, 3);
+    for (int seat = 0; seat < 5; ++seat) {
+        t.Hand(seat,
+               {C(seat % 4, 3), C(seat % 4, 4), C(seat % 4, 5), C(seat % 4, 6), C(seat % 4, 7),
+                C(seat % 4, 8), C(seat % 4, 9), C(seat % 4, 10), C(seat % 4, J), C(seat % 4, Q)});
+    }
+    t.gs.m_leader = t.gs.m_turn = 1;
+    SlowPlayers slow(t.players, 2);
+    CEngine engine{t.gs, t.settings, t.host, slow};
+    for (int tick = 0; tick < 2; ++tick) {
+        engine.OnTimer(kGameTimerEvent);
+        EXPECT_EQ(t.gs.FieldCount(), 0) << "tick " << tick;
+        EXPECT_TRUE(t.host.m_callouts.empty()) << "tick " << tick;
+        EXPECT_EQ(t.gs.m_busy, 0) << "the game goes on ticking";
+    }
+    engine.OnTimer(kGameTimerEvent);
+    EXPECT_EQ(t.gs.FieldCount(), 1);
+    EXPECT_NE(t.gs.m_field[1], kNoCard);
+    EXPECT_EQ(t.gs.m_turn, 2);
+    ASSERT_EQ(t.host.m_callouts.size(), 2u) << "come and go, once each";
+}
+
 TEST(OnTimer, SetupTickStartsOrExplains) {
     {
         Table t;
