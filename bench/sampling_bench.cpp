@@ -83,6 +83,7 @@ void BM_CardDecision(benchmark::State& state) {
 BENCHMARK(BM_CardDecision)
     ->Arg(kDefaultSamples)
     ->Arg(32)
+    ->Arg(kStrongestSamples)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -1360,9 +1360,9 @@ The game goes on without recording this time.</translation>
         <translation>[Level] Normal (plays by its character)</translation>
     </message>
     <message>
-        <source>[強&#x3000;さ] 強い (性格どおりの宣言、札は見えない手札を読んで選びます)</source>
+        <source>[強&#x3000;さ] 強い (見えない手札を読んで札と宣言を選びます)</source>
         <comment>30344</comment>
-        <translation>[Level] Strong (declares by its character, and chooses its cards by reading the hands it cannot see)</translation>
+        <translation>[Level] Strong (chooses its cards and calls by reading the hands it cannot see)</translation>
     </message>
     <message>
         <source>ヒント(&amp;H)	H</source>
@@ -1822,6 +1822,16 @@ Nothing is lost: the records are written as soon as it is free.</translation>
         <source>%1: 勝つ見込み %2%、平均 %3 点</source>
         <comment>30530</comment>
         <translation>%1: wins %2% of the time, %3 points on average</translation>
+    </message>
+    <message>
+        <source>最強(&amp;X)</source>
+        <comment>30531</comment>
+        <translation>S&amp;trongest</translation>
+    </message>
+    <message>
+        <source>[強&#x3000;さ] 最強 (見えない手札を強いの20倍の数だけ読んで札を選びます)</source>
+        <comment>30532</comment>
+        <translation>[Level] Strongest (reads twenty times as many of the hands it cannot see as Strong before each card)</translation>
     </message>
 </context>
 <context>

@@ -300,8 +300,7 @@ constexpr Entry kTable[] = {
     {30342, QT_TRANSLATE_NOOP3("StringTable", "強い(&H)", "30342")},
     {30343, QT_TRANSLATE_NOOP3("StringTable", "[強　さ] 標準 (性格どおりの札打ち)", "30343")},
     {30344, QT_TRANSLATE_NOOP3("StringTable",
-                               "[強　さ] 強い (性格どおりの宣言、札は見えない手札を読んで選びます)",
-                               "30344")},
+                               "[強　さ] 強い (見えない手札を読んで札と宣言を選びます)", "30344")},
     {30345, QT_TRANSLATE_NOOP3("StringTable", "ヒント(&H)\tH", "30345")},
     {30346, QT_TRANSLATE_NOOP3("StringTable", "ヒント: %1（このカードでグループが勝つ見込み %2%）",
                                "30346")},
@@ -417,6 +416,10 @@ constexpr Entry kTable[] = {
     {30528, QT_TRANSLATE_NOOP3("StringTable", "宣言する", "30528")},
     {30529, QT_TRANSLATE_NOOP3("StringTable", "宣言しない", "30529")},
     {30530, QT_TRANSLATE_NOOP3("StringTable", "%1: 勝つ見込み %2%、平均 %3 点", "30530")},
+    {30531, QT_TRANSLATE_NOOP3("StringTable", "最強(&X)", "30531")},
+    {30532, QT_TRANSLATE_NOOP3("StringTable",
+                               "[強　さ] 最強 (見えない手札を強いの20倍の数だけ読んで札を選びます)",
+                               "30532")},
 };
 
 static_assert(std::is_sorted(std::begin(kTable), std::end(kTable),

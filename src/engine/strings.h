@@ -174,6 +174,8 @@ enum StringId : int {
     kHintDeclareYes = 30528,
     kHintDeclareNo = 30529,
     kHintChoiceWhy = 30530,
+    kLevelStrongest = 30531,
+    kLevelTipStrongest = 30532,
 };
 
 // The text of a string-table entry; empty when there is no such entry.

@@ -29,8 +29,8 @@ inline bool CallsByRules(HumanPolicy policy) {
     return policy == HumanPolicy::kRules || policy == HumanPolicy::kStrong ||
            policy == HumanPolicy::kCheat;
 }
-// How the four computer seats choose their cards (their calls are always their rules').
-enum class ComputerLevel { kRules, kStrong };
+// How the four computer seats choose: the characters' rules, or the 強い or 最強 sampling player.
+enum class ComputerLevel { kRules, kStrong, kStrongest };
 
 struct RunnerOptions {
     HumanPolicy human = HumanPolicy::kFirst;

@@ -16,6 +16,9 @@ namespace quintrick {
 
 // The sampling budget of the game: worlds per card decision.
 inline constexpr int kDefaultSamples = 96;
+// The 最強 level's worlds per card: on one core about 20 times the time of the game's budget
+// (bench/sampling_bench), searched off the GUI thread in the window.
+inline constexpr int kStrongestSamples = 2048;
 
 // A small generator of the sampling player's own (splitmix64): it never touches the generator
 // of the deal and of the characters' declarations.

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
+#include <memory>
 
 #include "fuda_dashi.h"
 #include "play_log.h"
@@ -19,6 +21,16 @@ class CSamplingPlayer : public IComputerPlayers {
     // `rules` makes the calls; `log` must see the match's events.
     CSamplingPlayer(GameState& gs, CFudaDashi& rules, const CPlayLog& log,
                     int samples = kDefaultSamples, std::uint64_t seed = kSeed);
+    // A search still running is waited for: it takes at most one decision's time.
+    ~CSamplingPlayer() override;
+    CSamplingPlayer(const CSamplingPlayer&) = delete;
+    CSamplingPlayer& operator=(const CSamplingPlayer&) = delete;
+
+    // In the background the card is searched on a thread of its own over copies of the state and
+    // the log: CardReady starts the search for the position and says whether its answer is in.
+    // The answers are those of a search in place, the generator moving on the same way.
+    void SetInBackground(bool background) { m_background = background; }
+    bool CardReady() override;
 
     CardChoice ChooseFollowCard() override;
     CardChoice ChooseLeadCard() override;
@@ -35,14 +47,25 @@ class CSamplingPlayer : public IComputerPlayers {
     void SetSearchCalls(bool search) { m_searchCalls = search; }
     bool SearchCalls() const { return m_searchCalls; }
     int Samples() const { return m_samples; }
+    // The worlds of each call (show cards, trump, declarations); the card's count unless set.
+    void SetCallSamples(int samples) { m_callSamples = samples < 1 ? 1 : samples; }
 
   private:
+    // A card searched in the background, and the position it was asked for.
+    struct Pending {
+        std::string position;
+        std::future<SearchResult> answer;
+    };
+
     GameState& m_gs;
     CFudaDashi& m_rules;
     const CPlayLog& m_log;
     int m_samples;
+    int m_callSamples;
     SampleRng m_rng;
     bool m_searchCalls = true;
+    bool m_background = false;
+    std::unique_ptr<Pending> m_pending;
 };
 
 }  // namespace quintrick

@@ -160,10 +160,14 @@ void CT40913View::AddSettingsItems(QMenu& menu) {
     if (!speedChecked) speed->actions()[2]->setChecked(true);  // normal, for 9 and any other
     QMenu* level = menu.addMenu(UiText(kLevelMenu));
     level->setObjectName(QStringLiteral("levelMenu"));
-    const bool strong = Read(m_profile, entries::kTsuyosa) == 1;  // any other value is 標準
+    const Level now = LevelOf(Read(m_profile, entries::kTsuyosa));
     auto* levels = new QActionGroup(level);
-    Check(levels->addAction(AddItem(*level, kCmdLevelNormal, UiText(kLevelNormal))), !strong);
-    Check(levels->addAction(AddItem(*level, kCmdLevelStrong, UiText(kLevelStrong))), strong);
+    Check(levels->addAction(AddItem(*level, kCmdLevelNormal, UiText(kLevelNormal))),
+          now == Level::kRules);
+    Check(levels->addAction(AddItem(*level, kCmdLevelStrong, UiText(kLevelStrong))),
+          now == Level::kStrong);
+    Check(levels->addAction(AddItem(*level, kCmdLevelStrongest, UiText(kLevelStrongest))),
+          now == Level::kStrongest);
     menu.addSeparator();
     const int values[7] = {m_set.m_openMode != 0,
                            m_set.m_soundOn != 0,
@@ -322,8 +326,13 @@ void CT40913View::OnCommand(int id) {
             LanguageCommand(id);
             break;
         case kCmdLevelNormal:
+            SetComputerLevel(Level::kRules);
+            break;
         case kCmdLevelStrong:
-            SetStrongComputers(id == kCmdLevelStrong);
+            SetComputerLevel(Level::kStrong);
+            break;
+        case kCmdLevelStrongest:
+            SetComputerLevel(Level::kStrongest);
             break;
         case kCmdHint:
             RequestHint();

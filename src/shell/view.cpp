@@ -33,6 +33,13 @@ QCursor LoadCursor(const CursorSpec& spec, Qt::CursorShape fallback) {
     return QCursor(pixmap, spec.hotX, spec.hotY);
 }
 
+// The explanation of the toolbar's strength, for the level the computers play at.
+int LevelTip(Level level) {
+    return level == Level::kStrong      ? kLevelTipStrong
+           : level == Level::kStrongest ? kLevelTipStrongest
+                                        : kLevelTipNormal;
+}
+
 }  // namespace
 
 CT40913View::CT40913View(AppFlags flags, IDialogs* dialogs, QWidget* parent)
@@ -122,7 +129,11 @@ bool CT40913View::OnInitialUpdate() {
     }
     LoadSettingCopies(m_profile, m_set);
     LoadAccessSettings();
-    m_levelPlayers.SetStrong(Read(m_profile, entries::kTsuyosa) == 1);
+    m_levelPlayers.SetLevel(LevelOf(Read(m_profile, entries::kTsuyosa)));
+    // The sampling players search each card on a thread of their own: the window goes on, and a
+    // long search only delays the card.
+    m_session.m_strong.SetInBackground(true);
+    m_session.m_strongest.SetInBackground(true);
     InitKunitoriAtStartup(m_profile, *this);
     m_input.Reset();
     m_gs.ResetAtInitialUpdate();
@@ -247,9 +258,9 @@ void CT40913View::mouseMoveEvent(QMouseEvent* event) {
         m_toolTip->Apply(HoverHelp{});
     } else if (m_set.m_dspRem == 1 && m_toolTip) {
         const Scales& s = m_table.m_scales;
-        m_toolTip->Apply(
-            UpdateHoverHelp(s.BaseX(p.x()), s.BaseY(p.y()), m_gs, m_set, HoverAreasOf(m_table),
-                            m_levelPlayers.Strong() ? kLevelTipStrong : kLevelTipNormal));
+        m_toolTip->Apply(UpdateHoverHelp(s.BaseX(p.x()), s.BaseY(p.y()), m_gs, m_set,
+                                         HoverAreasOf(m_table),
+                                         LevelTip(m_levelPlayers.CurrentLevel())));
     }
     m_input.OnMouseMove(p.x(), p.y());
 }

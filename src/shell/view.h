@@ -159,7 +159,7 @@ class CT40913View : public QWidget, public IHost, private IInputHost {
     std::function<void(const GameMoves& moves)> m_openReview;
 
     // The computers' strength (強さ): false 標準, true 強い; stored in the profile at once.
-    void SetStrongComputers(bool strong);
+    void SetComputerLevel(Level level);
     CLevelPlayers& LevelPlayers() { return m_levelPlayers; }
     // The hint: while the human may choose a card to play or a show card (not while holding
     // anything), and while a question of the game is open (the first lead, a declaration, the

@@ -12,9 +12,9 @@
 
 namespace quintrick {
 
-void CT40913View::SetStrongComputers(bool strong) {
-    Write(m_profile, entries::kTsuyosa, strong ? 1 : 0);
-    m_levelPlayers.SetStrong(strong);
+void CT40913View::SetComputerLevel(Level level) {
+    Write(m_profile, entries::kTsuyosa, static_cast<int>(level));
+    m_levelPlayers.SetLevel(level);
 }
 
 bool CT40913View::HintAvailable() const {

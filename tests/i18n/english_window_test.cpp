@@ -68,6 +68,7 @@ TEST_F(EnglishWindow, TheMenusReadInEnglish) {
         {game.get(), kCmdExit, "E&xit"},
         {settings.get(), kCmdOpenMode, "&Open mode"},
         {settings.get(), kCmdLevelStrong, "&Strong"},
+        {settings.get(), kCmdLevelStrongest, "S&trongest"},
         {settings.get(), kCmdMap, "&Province conquest"},
         {settings.get(), kCmdLanguageEnglish, "English"},
         {help.get(), kCmdHelpRules, "&Rules"},

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "engine/trick_rules.h"
 #include "match_runner.h"
@@ -172,6 +174,56 @@ class LegalityCheck : public IComputerPlayers {
     GameState& m_gs;
     CSamplingPlayer& m_strong;
 };
+
+TEST(SamplingPlayer, InTheBackgroundItGivesTheAnswersOfASearchInPlace) {
+    const std::vector<Decision> decisions = RealDecisions(21000, 1, 9);
+    ASSERT_GT(decisions.size(), 20u);
+    ScriptedHost host(30000);
+    GameState inPlaceGs;
+    GameState backgroundGs;
+    CFudaDashi inPlaceRules(inPlaceGs, host);
+    CFudaDashi backgroundRules(backgroundGs, host);
+    CPlayLog log(inPlaceGs);
+    CSamplingPlayer inPlace(inPlaceGs, inPlaceRules, log, 24, 5);
+    CSamplingPlayer background(backgroundGs, backgroundRules, log, 24, 5);
+    background.SetInBackground(true);
+    const auto choose = [](CSamplingPlayer& player, const GameState& gs) {
+        return gs.m_turn == gs.m_leader ? player.ChooseLeadCard() : player.ChooseFollowCard();
+    };
+    int waited = 0;
+    for (const Decision& d : decisions) {
+        log.CopyFrom(d.log);
+        inPlaceGs = d.gs;
+        backgroundGs = d.gs;
+        EXPECT_TRUE(inPlace.CardReady()) << "a search in place is always ready";
+        const CardChoice expected = choose(inPlace, inPlaceGs);
+        const auto start = std::chrono::steady_clock::now();
+        bool ready = false;
+        while (!(ready = background.CardReady()) &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+            ++waited;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(ready);
+        const CardChoice got = choose(background, backgroundGs);
+        EXPECT_EQ(got.pos, expected.pos) << d.gs.Dump();
+        EXPECT_EQ(got.jokerSuit, expected.jokerSuit);
+        EXPECT_STREQ(got.why, expected.why);
+    }
+    EXPECT_GT(waited, 0) << "the searches ran while the caller went on";
+
+    // An answer searched for one position is never given for another.
+    backgroundGs = decisions[0].gs;
+    log.CopyFrom(decisions[0].log);
+    background.CardReady();
+    backgroundGs = decisions[1].gs;
+    log.CopyFrom(decisions[1].log);
+    const CardChoice other = choose(background, backgroundGs);
+    const int seat = backgroundGs.m_turn;
+    ASSERT_GE(other.pos, 0);
+    ASSERT_LT(other.pos, backgroundGs.m_handCount[seat]);
+    EXPECT_EQ(IsLegalPlay(backgroundGs, seat, backgroundGs.m_hand[seat][other.pos]), Rule::kNone);
+}
 
 TEST(SamplingPlayer, EveryCardItChoosesInEverySeatIsLegal) {
     GameState gs;

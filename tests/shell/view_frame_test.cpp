@@ -292,7 +292,7 @@ TEST_F(Frame, SpeedAndSizeChecks) {
     const std::vector<std::vector<int>> groups{
         {kCmdSpeedFast, kCmdSpeedFaster, kCmdSpeedNormal, kCmdSpeedSlower, kCmdSpeedSlow},
         {kCmdSize640, kCmdSize800, kCmdSize1024, kCmdSize1200, kCmdSize1400, kCmdSize1600},
-        {kCmdLevelNormal, kCmdLevelStrong}};
+        {kCmdLevelNormal, kCmdLevelStrong, kCmdLevelStrongest}};
     for (const std::vector<int>& ids : groups) {
         QActionGroup* group = Item(*menu, ids[0])->actionGroup();
         ASSERT_NE(group, nullptr) << ids[0];

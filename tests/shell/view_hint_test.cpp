@@ -1,9 +1,11 @@
 // The strength setting (強さ) and the hint on the real view.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
+#include <vector>
 
 #include "engine/settings_table.h"
 #include "engine/trick_rules.h"
@@ -24,43 +26,62 @@ class ViewHint : public StartedWindow {
         return view().HintAvailable();
     }
 
-    // The settings menu as the view builds it; the 強さ submenu's two items.
-    std::pair<bool, bool> LevelChecks() {
+    // The settings menu as the view builds it: the check of each of the 強さ submenu's items.
+    std::vector<bool> LevelChecks() {
         const std::unique_ptr<QMenu> menu = view().BuildPopupMenu(1);
         auto* level = menu->findChild<QMenu*>(QStringLiteral("levelMenu"));
         EXPECT_NE(level, nullptr);
-        if (!level) return {false, false};
-        const auto items = level->actions();
-        EXPECT_EQ(items.size(), 2);
-        return {items[0]->isChecked(), items[1]->isChecked()};
+        std::vector<bool> checks;
+        if (level) {
+            for (const QAction* item : level->actions()) checks.push_back(item->isChecked());
+        }
+        return checks;
     }
 };
 
 TEST_F(ViewHint, TheStrengthIsStoredAndSwitchesTheComputersDecisions) {
-    EXPECT_EQ(LevelChecks(), std::make_pair(true, false));  // 標準 by default
-    EXPECT_FALSE(view().LevelPlayers().Strong());
+    EXPECT_EQ(LevelChecks(), (std::vector<bool>{true, false, false}));  // 標準 by default
+    EXPECT_EQ(view().LevelPlayers().CurrentLevel(), Level::kRules);
     const IComputerPlayers* rules = &view().LevelPlayers().Current();
-
-    view().OnCommand(kCmdLevelStrong);
-    EXPECT_TRUE(view().LevelPlayers().Strong());
-    EXPECT_NE(&view().LevelPlayers().Current(), rules);
-    EXPECT_EQ(Read(view().ProfileStore(), entries::kTsuyosa), 1);
-    EXPECT_EQ(LevelChecks(), std::make_pair(false, true));
-    // The computers now choose with the sampling player: the card it plays is legal.
-    gs().m_field.fill(kNoCard);
-    gs().m_leader = gs().m_turn = 0;
-    gs().m_busy = 0;
-    view().FireTimer(kGameTimerEvent);
-    ASSERT_EQ(gs().FieldCount(), 1);
-    EXPECT_NE(gs().m_field[0], kNoCard);
+    const struct {
+        int command;
+        Level level;
+        std::vector<bool> checks;
+    } cases[] = {
+        {kCmdLevelStrong, Level::kStrong, {false, true, false}},
+        {kCmdLevelStrongest, Level::kStrongest, {false, false, true}},
+    };
+    for (const auto& c : cases) {
+        view().OnCommand(c.command);
+        EXPECT_EQ(view().LevelPlayers().CurrentLevel(), c.level);
+        EXPECT_NE(&view().LevelPlayers().Current(), rules);
+        EXPECT_EQ(Read(view().ProfileStore(), entries::kTsuyosa), static_cast<int>(c.level));
+        EXPECT_EQ(LevelChecks(), c.checks);
+        // The computers now choose with a sampling player on a thread of its own: the first tick
+        // starts the search, the window goes on, and a later tick plays the card, a legal one.
+        gs().m_field.fill(kNoCard);
+        gs().m_leader = gs().m_turn = 0;
+        gs().m_busy = 0;
+        int ticks = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (gs().FieldCount() == 0 && waited.elapsed() < 20'000) {
+            view().FireTimer(kGameTimerEvent);
+            ++ticks;
+            QTest::qWait(2);
+        }
+        ASSERT_EQ(gs().FieldCount(), 1) << static_cast<int>(c.level);
+        EXPECT_NE(gs().m_field[0], kNoCard);
+        EXPECT_GE(ticks, 2) << "the card waited for its search";
+    }
 
     // A new window reads the stored strength back.
     frame.reset();
     frame = std::make_unique<CMainFrame>(AppFlags{}, &dialogs);
     ASSERT_TRUE(view().OnInitialUpdate());
-    EXPECT_TRUE(view().LevelPlayers().Strong());
+    EXPECT_EQ(view().LevelPlayers().CurrentLevel(), Level::kStrongest);
     view().OnCommand(kCmdLevelNormal);
-    EXPECT_FALSE(view().LevelPlayers().Strong());
+    EXPECT_EQ(view().LevelPlayers().CurrentLevel(), Level::kRules);
     EXPECT_EQ(Read(view().ProfileStore(), entries::kTsuyosa), 0);
 }
 

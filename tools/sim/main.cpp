@@ -39,7 +39,7 @@ constexpr std::string_view kUsage =
     "  --human-policy P   the human seat: first (default), rules, strong, random, or cheat\n"
     "                     (the sampling player's search over the true hands: a yardstick for\n"
     "                     measurements, not a player of the game)\n"
-    "  --computers L      the computer seats' cards: rules (default) or strong\n"
+    "  --computers L      the computer seats' choices: rules (default), strong or strongest\n"
     "  --samples N        worlds per decision of the sampling player, 1..10000 (default 96)\n"
     "  --fixed-deals      seed every battle's deal from the start, the match, the game and the\n"
     "                     battle, so that runs with other policies meet the same deals\n"
@@ -156,9 +156,16 @@ int main(int argc, char** argv) {
             }
             if (number) batch.options.human = static_cast<HumanPolicy>(*number);
         } else if (arg == "--computers") {
-            if (value == "rules" || value == "strong") number = value == "strong";
-            if (number)
-                batch.options.computers = *number ? ComputerLevel::kStrong : ComputerLevel::kRules;
+            constexpr std::pair<std::string_view, ComputerLevel> kLevels[] = {
+                {"rules", ComputerLevel::kRules},
+                {"strong", ComputerLevel::kStrong},
+                {"strongest", ComputerLevel::kStrongest}};
+            for (const auto& [name, level] : kLevels) {
+                if (value == name) {
+                    number = static_cast<int>(level);
+                    batch.options.computers = level;
+                }
+            }
         } else if (arg == "--samples") {
             number = ParseInt(value, 1, kMaxSamples);
             if (!number) {

@@ -37,6 +37,7 @@ enum CommandId : int {
     kCmdFullScreen = 32880,
     kCmdLevelNormal = 32810,
     kCmdLevelStrong = 32811,
+    kCmdLevelStrongest = 32900,
     kCmdLanguageJapanese = 32851,
     kCmdLanguageEnglish = 32852,
     // The volume steps of the settings menu (0, 25, 50, 75, 100 %), the keys - and + (10 % down
