@@ -88,6 +88,15 @@ TEST(OnTimer, TheFifthCardStaysOneTickAndTheWinnerLeadsAtOnce) {
     EXPECT_TRUE(t.host.m_sounds.empty()) << "sound effects are off";
 }
 
+// The first trick's hands: seat s holds ten cards of suit s % 4.
+void DealOneSuitEach(Table& t) {
+    for (int seat = 0; seat < 5; ++seat) {
+        t.Hand(seat,
+               {C(seat % 4, 3), C(seat % 4, 4), C(seat % 4, 5), C(seat % 4, 6), C(seat % 4, 7),
+                C(seat % 4, 8), C(seat % 4, 9), C(seat % 4, 10), C(seat % 4, J), C(seat % 4, Q)});
+    }
+}
+
 TEST(OnTimer, TheFirstLeadAnnouncesTheRelatedPair) {
     struct Case {
         int leader, other;
@@ -99,11 +108,7 @@ TEST(OnTimer, TheFirstLeadAnnouncesTheRelatedPair) {
         Table t;
         t.gs.m_trump = kHearts;
         t.Related(c.leader, c.other);
-        for (int seat = 0; seat < 5; ++seat) {
-            t.Hand(seat, {C(seat % 4, 3), C(seat % 4, 4), C(seat % 4, 5), C(seat % 4, 6),
-                          C(seat % 4, 7), C(seat % 4, 8), C(seat % 4, 9), C(seat % 4, 10),
-                          C(seat % 4, J), C(seat % 4, Q)});
-        }
+        DealOneSuitEach(t);
         t.gs.m_leader = t.gs.m_turn = c.leader;
         t.engine.OnTimer(kGameTimerEvent);
         std::vector<Callout> seen;
@@ -137,11 +142,7 @@ TEST(OnTimer, ACardNotYetChosenWaitsForALaterTickAndIsAnnouncedOnce) {
     Table t;
     t.gs.m_trump = kHearts;
     t.Related(1, 3);
-    for (int seat = 0; seat < 5; ++seat) {
-        t.Hand(seat,
-               {C(seat % 4, 3), C(seat % 4, 4), C(seat % 4, 5), C(seat % 4, 6), C(seat % 4, 7),
-                C(seat % 4, 8), C(seat % 4, 9), C(seat % 4, 10), C(seat % 4, J), C(seat % 4, Q)});
-    }
+    DealOneSuitEach(t);
     t.gs.m_leader = t.gs.m_turn = 1;
     SlowPlayers slow(t.players, 2);
     CEngine engine{t.gs, t.settings, t.host, slow};
