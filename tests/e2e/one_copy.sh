@@ -34,12 +34,25 @@ settled "$main"
 eventually 10 test -f "$XDG_DATA_HOME/Orvendel/Quintrick/match.json"
 check $? "the first game plays a match and keeps it"
 
-# A question the game opens meanwhile brings its window back (the window manager shows the
-# parent of a new dialog): minimised again until it stays so for a second.
+# A question the game opens (the first lead, depending on the deal) brings its window back, and
+# while it is open the window manager does not keep the window minimised: each is answered with
+# its default button, and the window is minimised again until it stays so for two seconds.
 minimised() { ! xdotool search --onlyvisible --name '^Quintrick$' | grep -qx "$main"; }
-for _ in 1 2 3 4 5; do
+answer_questions() {
+    local w parent
+    parent="# $(printf '0x%x' "$main")"
+    for w in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        [[ $w == "$main" ]] && continue
+        [[ $(xprop -id "$w" WM_TRANSIENT_FOR 2>/dev/null) == *"$parent" ]] || continue
+        echo "answered a question: $(xdotool getwindowname "$w" 2>/dev/null)"
+        xdotool windowactivate --sync "$w" key --window "$w" Return 2>/dev/null
+        sleep 0.5
+    done
+}
+for _ in 1 2 3 4 5 6 7 8; do
+    answer_questions
     xdotool windowminimize --sync "$main" 2>/dev/null
-    sleep 1
+    sleep 2
     minimised && break
 done
 minimised
