@@ -9,12 +9,6 @@
 
 namespace quintrick {
 
-namespace {
-bool IsDrawableCard(CardId c) {
-    return c >= 0 && c <= 51;
-}
-}  // namespace
-
 void CTable::DrawTableSurface(QPainter& p) {
     const PixelScale s = Px();
     FillOutlined(p, kFeltRect, QColor(24, 131, 56), Qt::black, 1, s);

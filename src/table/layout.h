@@ -63,6 +63,11 @@ inline constexpr std::array<Point, 5> kFieldCardPos{
 inline constexpr std::array<Point, 5> kCapturedPos{Point{915, 235}, Point{662, 10}, Point{102, 10},
                                                    Point{10, 235}, Point{382, 621}};
 
+// A card of the deck (the joker is 0), not an empty place (kNoCard) or a value out of range.
+constexpr bool IsDrawableCard(CardId c) {
+    return c >= 0 && c <= 51;
+}
+
 // Seats 0 and 3 show their cards sideways.
 constexpr bool IsSideSeat(int seat) {
     return seat == 0 || seat == 3;
