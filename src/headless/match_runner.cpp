@@ -33,10 +33,7 @@ MatchRunner::MatchRunner(int character, int startSeconds, int matches, const Run
       m_options(options),
       m_humanSearch(m_gs, m_players, m_log, options.samples, options.seed * 2 + 2),
       m_random(options.seed * 2 + 3) {
-    m_session.m_levelPlayers.SetLevel(options.computers == ComputerLevel::kStrong ? Level::kStrong
-                                      : options.computers == ComputerLevel::kStrongest
-                                          ? Level::kStrongest
-                                          : Level::kRules);
+    m_session.m_levelPlayers.SetLevel(options.computers);
     m_host.m_matchesWanted = matches;
     m_host.m_character = character;
     m_host.m_fixedDeals = options.fixedDeals;

@@ -29,8 +29,8 @@ inline bool CallsByRules(HumanPolicy policy) {
     return policy == HumanPolicy::kRules || policy == HumanPolicy::kStrong ||
            policy == HumanPolicy::kCheat;
 }
-// How the four computer seats choose: the characters' rules, or the 強い or 最強 sampling player.
-enum class ComputerLevel { kRules, kStrong, kStrongest };
+// How the four computer seats choose: the game's own strengths (the characters' rules, 強い, 最強).
+using ComputerLevel = Level;
 
 struct RunnerOptions {
     HumanPolicy human = HumanPolicy::kFirst;
